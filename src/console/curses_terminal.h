@@ -1,0 +1,37 @@
+// The real terminal, through ncursesw: it keeps its own copy of what the terminal shows
+// and sends only the cells that changed, draws the console character set as Unicode,
+// and puts the terminal back in its normal mode on every way out.
+#pragma once
+
+#include <memory>
+
+#include "console/screen.h"
+#include "console/terminal.h"
+
+namespace korval::console {
+
+class CursesTerminal : public Terminal {
+ public:
+  // Takes over the terminal on standard input and output. Throws std::runtime_error
+  // when there is none.
+  CursesTerminal();
+  ~CursesTerminal() override;
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  void Show(const Screen& screen) override;
+  std::optional<Key> NextKey(int timeoutMs) override;
+  void Sleep(int ms) override;
+
+  // Gives the terminal back in its normal mode; safe to call more than once.
+  static void Restore();
+
+ private:
+  void Draw();
+  void ThrowIfSignalled() const;
+  std::optional<Key> Translate(int status, unsigned int code);
+
+  std::unique_ptr<Screen> shown_;  // what the program last asked to show
+};
+
+}  // namespace korval::console

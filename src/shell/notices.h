@@ -1,0 +1,21 @@
+// The short messages with which the program reports what it could not do, and goes on.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.h"
+#include "gas/calc_error.h"
+#include "shell/file_store.h"
+
+namespace korval::shell {
+
+// Writes `line` on a fresh line of the active window and waits for a key and a line.
+void ShowNoticeAndWait(console::Console& con, std::string_view line);
+
+// " DEFAULT.DAT: Permission denied", and the wait.
+void ShowFileProblem(console::Console& con, std::string_view fileName, const FileStatus& status);
+
+// The pane line of a calculation that cannot be done, and the wait.
+void ShowCalcError(console::Console& con, const gas::CalcError& error);
+
+}  // namespace korval::shell

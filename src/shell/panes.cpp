@@ -1,0 +1,63 @@
+#include "shell/panes.h"
+
+#include "console/cp437.h"
+
+namespace korval::shell {
+namespace {
+
+void PutAt(console::Console& con, int col, int row, char glyph) {
+  con.GotoXY(col, row);
+  con.Write(std::string_view(&glyph, 1));
+}
+
+}  // namespace
+
+void DrawFrame(console::Console& con, int top, int bottom, int left, int right) {
+  using namespace console;
+  // Corners first, then the edges, each cell at its own position. No layout reaches
+  // row 25, so a write in column 80 never scrolls the screen.
+  PutAt(con, left, top, kFrameTopLeft);
+  PutAt(con, right, top, kFrameTopRight);
+  PutAt(con, left, bottom, kFrameBottomLeft);
+  PutAt(con, right, bottom, kFrameBottomRight);
+  for (int col = left + 1; col <= right - 1; ++col) {
+    PutAt(con, col, top, kFrameHorizontal);
+    PutAt(con, col, bottom, kFrameHorizontal);
+  }
+  for (int row = top + 1; row <= bottom - 1; ++row) {
+    PutAt(con, left, row, kFrameVertical);
+    PutAt(con, right, row, kFrameVertical);
+  }
+}
+
+void MakePane(console::Console& con, PaneRect& slot, int top, int bottom, int left, int right) {
+  DrawFrame(con, top, bottom, left, right);
+  slot = PaneRect{left + 1, top + 1, right - 1, bottom - 1};
+}
+
+void SelectPane(console::Console& con, PaneRect pane) {
+  con.SetWindow(pane);
+  con.GotoXY(1, pane.Height());
+  con.LineEnd();
+}
+
+void LayoutFourPanes(console::Console& con, Panes& panes) {
+  MakePane(con, panes.PaneTopLeft, 1, 9, 1, 40);
+  MakePane(con, panes.PaneTopRight, 1, 9, 41, 80);
+  MakePane(con, panes.PaneBottomLeft, 10, 24, 1, 40);
+  MakePane(con, panes.PaneBottomRight, 10, 24, 41, 80);
+}
+
+void LayoutTopUp(console::Console& con, Panes& panes) {
+  MakePane(con, panes.PaneTopLeft, 1, 10, 1, 40);
+  MakePane(con, panes.PaneTopRight, 1, 10, 41, 80);
+  MakePane(con, panes.PaneBottomLeft, 11, 24, 1, 80);
+}
+
+void LayoutConsumption(console::Console& con, Panes& panes) {
+  MakePane(con, panes.PaneTopLeft, 1, 13, 1, 45);
+  MakePane(con, panes.PaneTopRight, 1, 13, 47, 80);
+  MakePane(con, panes.PaneBottomLeft, 14, 24, 1, 80);
+}
+
+}  // namespace korval::shell

@@ -1,0 +1,35 @@
+#include "shell/settings.h"
+
+namespace korval::shell {
+
+void Settings::Derive() {
+  if (UnitSystem == 1) {
+    DepthUnit = "m";
+    PressureUnit = "bar";
+    DepthFactor = 1;
+    PressureFactor = 1;
+    UnitSystemLabel = "Metric";
+  } else if (UnitSystem == 2) {
+    DepthUnit = "ft";
+    PressureUnit = "psi";
+    DepthFactor = 0.3048;
+    PressureFactor = 0.069;  // the program's own factor, not 0.0689476
+    UnitSystemLabel = "Imperial";
+  }
+  NarcoticOxygenFactor = static_cast<double>(NarcoticOxygen);
+  if (GasModel == 1) GasModelLabel = "Real Gas";
+  if (GasModel == 2) GasModelLabel = "Ideal Gas";
+  if (NarcoticOxygen == 0) NarcoticOxygenLabel = "No";
+  if (NarcoticOxygen == 1) NarcoticOxygenLabel = "Yes";
+}
+
+Settings Settings::Defaults() {
+  Settings s;
+  s.UnitSystem = 1;
+  s.GasModel = 1;
+  s.NarcoticOxygen = 0;
+  s.Derive();
+  return s;
+}
+
+}  // namespace korval::shell
