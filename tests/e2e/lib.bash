@@ -1,0 +1,39 @@
+# Helpers for driving the real binary in a real terminal emulator: tmux at 80 x 25.
+# Source it with the korval binary as $1.
+set -euo pipefail
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+KORVAL_BIN=$(realpath "$1")
+WORK=$(mktemp -d)
+SOCKET="korval-e2e-$$"
+SESSION=korval
+trap 'tmux -L "$SOCKET" kill-server 2>/dev/null || true; rm -rf "$WORK"' EXIT
+
+fail() { echo "FAIL: $*" >&2; echo "--- screen ---" >&2; screen_text >&2 || true; exit 1; }
+
+# Starts korval in $WORK; its exit status lands in $WORK/status and the pane stays.
+start_korval() {
+  tmux -u -L "$SOCKET" -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 \
+    "cd '$WORK' && '$KORVAL_BIN'; echo \$? > '$WORK/status'; exec sleep 600"
+  tmux -L "$SOCKET" set-option -g status off >/dev/null
+}
+
+screen_text() { tmux -L "$SOCKET" capture-pane -p -t "$SESSION"; }
+keys() { tmux -L "$SOCKET" send-keys -t "$SESSION" "$@"; }
+
+# Waits until the screen shows the fixed string $1 (10 s at most).
+wait_for() {
+  for _ in $(seq 1 200); do
+    if screen_text | grep -qF -- "$1"; then return 0; fi
+    sleep 0.05
+  done
+  fail "timed out waiting for: $1"
+}
+
+# Waits for korval to end and prints its exit status.
+wait_exit() {
+  for _ in $(seq 1 200); do
+    if [ -s "$WORK/status" ]; then cat "$WORK/status"; return 0; fi
+    sleep 0.05
+  done
+  fail "korval did not end"
+}
