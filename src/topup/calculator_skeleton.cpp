@@ -1,0 +1,50 @@
+#include "topup/calculator_skeleton.h"
+
+namespace korval::topup {
+
+std::vector<std::string> TrimixMenuLines() {
+  return {" 1 : Define Dive Particulars ", " 2 : Check alternative mix ",
+          " 3 : Calculate Fill Pressures ", " 4 : Write results to file ", " 5 : EXIT "};
+}
+
+void ShowIntroduction(console::Console& con, const std::vector<std::string_view>& lines) {
+  con.FullScreen();
+  con.Clear();
+  for (std::string_view line : lines) con.WriteLine(line);
+  con.Write(" Press RETURN to continue...");
+  con.Wait();
+}
+
+void RunMenu(shell::Context& ctx, const CalculatorMenu& menu) {
+  console::Console& con = ctx.console;
+  con.FullScreen();
+  con.Clear();
+  shell::LayoutFourPanes(con, ctx.panes);
+  for (;;) {
+    shell::SelectPane(con, ctx.panes.PaneTopRight);
+    con.Clear();
+    for (const std::string& line : menu.lines()) con.WriteLine(line);
+    if (menu.emptyLineBeforePrompt) con.LineEnd();
+    con.Write(" Select ITEM No.: ");
+    const int number = con.ReadInteger();
+    con.Clear();
+    if (number == menu.exitItem) break;
+    for (const MenuItem& item : menu.items) {
+      if (item.number == number) {
+        item.action();
+        break;
+      }
+    }
+  }
+  con.FullScreen();
+  con.Clear();
+}
+
+void RunCalculator(shell::Context& ctx, const std::vector<std::string_view>& introduction,
+                   const std::function<void()>& startRun, const CalculatorMenu& menu) {
+  ShowIntroduction(ctx.console, introduction);
+  if (startRun) startRun();
+  RunMenu(ctx, menu);
+}
+
+}  // namespace korval::topup
