@@ -4,7 +4,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 RUN_DIR ?= run
 
-.PHONY: deps configure build run test bench format clean
+.PHONY: deps configure build run test bench format clean install package readme-screens
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,19 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/bench/korval_bench
+
+# Installs korval and its manual page under PREFIX (DESTDIR is honoured for staging).
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# The Debian package, korval_<version>-1_<arch>.deb, in the build directory.
+package: build
+	@cd $(BUILD_DIR) && cpack
+
+# Rewrites the README's screen captures from the program as it is now.
+readme-screens: build
+	@bash scripts/readme-screens.sh --write $(BUILD_DIR)/src/korval README.md
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

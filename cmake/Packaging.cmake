@@ -1,0 +1,34 @@
+# Installation and the Debian package. `cmake --install` puts the program in bin/ and its
+# manual page in share/man/man1/ under the prefix; `cpack` (or the `package` target)
+# wraps the same files in a .deb for /usr.
+include(GNUInstallDirs)
+
+install(TARGETS korval RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/korval.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(KORVAL_PACKAGE_MAINTAINER "KORVAL maintainers <maintainers@korval.invalid>"
+    CACHE STRING "Maintainer field of the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME korval)
+set(CPACK_PACKAGE_VENDOR "KORVAL")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "gas blending calculator for technical divers")
+set(CPACK_PACKAGE_DESCRIPTION
+    "KORVAL works out partial-pressure fills of a diving cylinder: the ideal
+Nitrox or Trimix for a dive, the mixes that the gases at hand allow, and the
+pressure to which each gas is to be added, step by step, with real-gas
+(Beattie - Bridgeman) or ideal-gas compressibility. It also offers an air
+top-up table, a gas consumption calculator, a Heliair table and a display of
+compressibility factors.
+
+It is an interactive, menu-driven program for an 80 x 25 text terminal.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KORVAL_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The Depends line comes from the shared libraries the binary really links (dpkg-shlibdeps).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

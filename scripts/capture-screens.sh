@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Prints the screens that the README's user guide shows, captured from the real program:
+# each one runs korval afresh in tmux at 80 x 25, in an empty directory with the default
+# settings (Metric, Real Gas, narcotic oxygen No), types a fixed key sequence and captures
+# the screen. Usage: capture-screens.sh KORVAL_BINARY
+# Output, for each capture: "<!-- capture:NAME -->", a fenced text block with the 25
+# screen rows (trailing blanks cut), "<!-- /capture -->" and an empty line.
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../tests/e2e/lib.bash" "$1"
+
+# A fresh program in an empty directory, past the two welcome pages to the main menu.
+start_at_main_menu() {
+  tmux -L "$SOCKET" kill-server 2>/dev/null || true
+  find "$WORK" -mindepth 1 -delete
+  printf '1\r\n1\r\n0\r\n' >"$WORK/DEFAULT.DAT"
+  start_korval
+  wait_for "WELCOME TO KORVAL Version 5.4"
+  keys Enter
+  wait_for " IMPORTANT - IMPORTANT - IMPORTANT"
+  keys Enter
+  wait_for " Select ITEM No.:"
+}
+
+# Once the awaited text is there, the screen may still be on its way through the
+# terminal: capture until two captures in a row agree.
+settled_screen() {
+  local previous current
+  previous=$(screen_text)
+  for _ in $(seq 1 100); do
+    sleep 0.05
+    current=$(screen_text)
+    [ "$current" = "$previous" ] && break
+    previous=$current
+  done
+  printf '%s\n' "$current"
+}
+
+print_capture() {
+  local name=$1
+  printf '<!-- capture:%s -->\n```text\n' "$name"
+  settled_screen
+  printf '```\n<!-- /capture -->\n\n'
+}
+
+capture_main_menu() {
+  start_at_main_menu
+  wait_for " 19 : EXIT"
+  print_capture main-menu
+}
+
+capture_main_menu

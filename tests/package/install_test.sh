@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: CPack builds it from this build tree; its control
+# data, file list and dependencies are checked; it is unpacked into an empty root, its
+# manual page renders, and the korval in it runs once in tmux from an empty directory to
+# the main menu and EXIT.
+# Usage: install_test.sh BUILD_DIR PROJECT_VERSION
+set -euo pipefail
+build=$(realpath "$1")
+version=$2
+out="$PWD/package-check"
+rm -rf "$out"
+mkdir -p "$out/root"
+
+die() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
+  { cat "$out/cpack.log" >&2; die "cpack"; }
+debs=("$out"/korval_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || die "expected one korval .deb in $out"
+deb=${debs[0]}
+
+[ "$(dpkg-deb -f "$deb" Package)" = korval ] || die "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || die "version $(dpkg-deb -f "$deb" Version)"
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || die "architecture"
+
+# Exactly the program and its manual page, nothing left over from the build.
+files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort | tr '\n' ' ')
+[ "$files" = "./usr/bin/korval ./usr/share/man/man1/korval.1 " ] || die "package files: $files"
+
+dpkg-deb -x "$deb" "$out/root"
+korval="$out/root/usr/bin/korval"
+[ -x "$korval" ] || die "no executable usr/bin/korval"
+
+# The Debian package that owns a shared library, whichever of /lib and /usr/lib dpkg
+# has it under.
+owner_of() {
+  local path=$1 candidate
+  for candidate in "$path" "/usr$path" "${path#/usr}" "$(realpath "$path")"; do
+    if dpkg-query -S "$candidate" >/dev/null 2>&1; then
+      dpkg-query -S "$candidate" | head -1 | cut -d: -f1
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Depends names exactly the packages of the libraries the binary itself links.
+depends=$(dpkg-deb -f "$deb" Depends)
+! ldd "$korval" | grep -q "not found" || die "unresolved libraries: $(ldd "$korval")"
+wanted=""
+for library in $(readelf -d "$korval" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+  path=$(ldd "$korval" | awk -v lib="$library" '$1 == lib { print $3 }')
+  package=$(owner_of "$path") || die "no package owns $path"
+  wanted+="$package"$'\n'
+done
+wanted=$(printf '%s' "$wanted" | sort -u | tr '\n' ' ')
+listed=$(printf '%s\n' "$depends" | tr ',' '\n' | awk '{ print $1 }' | sort -u | tr '\n' ' ')
+[ "$wanted" = "$listed" ] || die "Depends lists '$listed', the binary links '$wanted' ($depends)"
+
+manual=$(MANWIDTH=80 man -l -P cat "$out/root/usr/share/man/man1/korval.1" 2>&1) ||
+  die "man -l: $manual"
+grep -qF "korval - gas blending calculator for technical divers" <<<"$manual" ||
+  die "manual page NAME line"
+
+# First run, as a new user would: an empty directory, no DEFAULT.DAT yet.
+source "$(dirname "$0")/../e2e/lib.bash" "$korval"
+start_korval
+wait_for "WELCOME TO KORVAL Version 5.4"
+keys Enter
+wait_for "Default: Units             = Metric"
+keys Enter
+wait_for " Select ITEM No.:"
+keys "19" Enter
+status=$(wait_exit)
+[ "$status" = "0" ] || fail "exit status $status"
+[ "$(od -An -c "$WORK/DEFAULT.DAT")" = "$(printf '1\r\n1\r\n0\r\n' | od -An -c)" ] ||
+  fail "DEFAULT.DAT not created with the defaults"
+rm -rf "$out"
+echo "1 passed, 0 failed"
