@@ -48,4 +48,30 @@ capture_main_menu() {
   print_capture main-menu
 }
 
+# Main-menu item 1: a dive to 30 m at ppO2 1.4, then an empty cylinder filled to 32 % at
+# 200 bar.
+capture_nitrox() {
+  start_at_main_menu
+  keys 1 Enter
+  wait_for " Press RETURN to continue..."
+  keys Enter
+  wait_for " 5 : EXIT"
+  keys 1 Enter
+  wait_for " Depth           [m] : "
+  keys 30 Enter
+  wait_for " Max pO2        [bar] : "
+  keys 1.4 Enter
+  wait_for " Ideal blend :"
+  keys 3 Enter
+  wait_for " 2 : The bottle to be filled contains"
+  keys 1 Enter
+  wait_for " Oxygen           [%] : "
+  keys 32 Enter
+  wait_for " Pressure  [bar] : "
+  keys 200 Enter
+  wait_for " For a dive to"
+  print_capture nitrox-fill
+}
+
 capture_main_menu
+capture_nitrox
