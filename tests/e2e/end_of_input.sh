@@ -13,8 +13,6 @@ status=$(wait_exit)
   fail "terminal left in the alternate screen"
 
 # A terminal smaller than 80 x 25 asks for a larger window until it is resized.
-rm -f "$WORK/status"
-tmux -L "$SOCKET" kill-server
 start_korval
 wait_for "WELCOME TO KORVAL Version 5.4"
 tmux -L "$SOCKET" resize-window -t "$SESSION" -x 60 -y 20

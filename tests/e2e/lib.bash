@@ -6,12 +6,21 @@ KORVAL_BIN=$(realpath "$1")
 WORK=$(mktemp -d)
 SOCKET="korval-e2e-$$"
 SESSION=korval
-trap 'tmux -L "$SOCKET" kill-server 2>/dev/null || true; rm -rf "$WORK"' EXIT
+SOCKETS=()
+cleanup() {
+  for s in "${SOCKETS[@]}"; do tmux -L "$s" kill-server 2>/dev/null || true; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; echo "--- screen ---" >&2; screen_text >&2 || true; exit 1; }
 
-# Starts korval in $WORK; its exit status lands in $WORK/status and the pane stays.
+# Starts korval in $WORK on a tmux server of its own; its exit status lands in
+# $WORK/status and the pane stays.
 start_korval() {
+  SOCKET="korval-e2e-$$-${#SOCKETS[@]}"
+  SOCKETS+=("$SOCKET")
+  rm -f "$WORK/status"
   tmux -u -L "$SOCKET" -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 \
     "cd '$WORK' && '$KORVAL_BIN'; echo \$? > '$WORK/status'; exec sleep 600"
   tmux -L "$SOCKET" set-option -g status off >/dev/null
