@@ -1,0 +1,255 @@
+#include "blending/blend_displays.h"
+
+#include <string>
+
+#include "blending/blend_text.h"
+#include "console/number_format.h"
+#include "shell/units.h"
+
+namespace korval::blending {
+namespace {
+
+using console::Fixed;
+using shell::Report;
+using shell::Settings;
+
+std::string Pressure(double kpa, int width, int decimals, const Settings& s) {
+  return Fixed(shell::KpaToShown(kpa, s), width, decimals);
+}
+
+std::string Depth(double metres, int width, int decimals, const Settings& s) {
+  return Fixed(shell::MetresToShown(metres, s), width, decimals);
+}
+
+void Append(Report& to, const Report& lines) {
+  to.insert(to.end(), lines.begin(), lines.end());
+}
+
+// Contents with two decimals, as the ideal and alternative blends show them.
+Report ContentsLines(std::string_view head, const GasComposition& mix) {
+  const std::string indent(head.size(), ' ');
+  return {
+      std::string(head) + Percent(mix.fO2, 4, 2) + " [%] O2 ",
+      indent + Percent(mix.fHe, 4, 2) + " [%] He ",
+      indent + Percent(mix.fN2, 4, 2) + " [%] N2 ",
+  };
+}
+
+// "21.0 / 0.0 / 79.0"
+std::string ThreeContents(const GasComposition& mix) {
+  return Percent(mix.fO2, 3, 1) + " / " + Percent(mix.fHe, 3, 1) + " / " + Percent(mix.fN2, 3, 1);
+}
+
+// The share lines of the fill: the initial gas, the heliox and the top-up gas.
+Report FillShareLines(const BlendFillResult& fill, const BlendFamily& family) {
+  return {
+      " " + Percent(fill.initialShare, 4, 1) + " [%] GAS (" + ThreeContents(fill.initial.mix) + ")",
+      family.helioxShareLine(ShareLineUse::kFillSummary, fill.helioxShare, fill.gases),
+      family.topUpShareLine(ShareLineUse::kFillSummary, fill.topUpShare, fill.gases),
+  };
+}
+
+// "[bar] to : " between the two figures of an addition on screen, " [bar] to : " in the report.
+std::string AddLine(std::string_view head, double addedKpa, double toKpa, std::string_view gap,
+                    const Settings& s) {
+  const std::string unit = std::string(gap) + "[" + s.PressureUnit + "]";
+  return std::string(head) + Pressure(addedKpa, 4, 0, s) + unit +
+         " to : " + Pressure(toKpa, 4, 0, s) + unit;
+}
+
+Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
+  const Settings& s = run.settings;
+  const BlendFillResult& fill = run.fill;
+  Report lines = {
+      " Filling Data...",
+      "",
+      " TRIMIX :" + MixInBrackets(fill.final),
+      "",
+  };
+  Append(lines, FillShareLines(fill, family));
+  Append(lines,
+         {
+             "",
+             " Initial pressure           : " + Pressure(fill.initial.pressureKpa, 4, 0, s) + " [" +
+                 s.PressureUnit + "]",
+             " Initial contents           : (" + ThreeContents(fill.initial.mix) + ")",
+             AddLine(family.reportHelioxAdd, fill.helioxAddedKpa, fill.intermediatePressureKpa, " ",
+                     s),
+             " Intermediate O2 contents   : " + Percent(fill.intermediate.fO2, 6, 2) + " [%]",
+             AddLine(family.reportTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, " ", s),
+             " Final O2 contents          : " + Percent(fill.final.fO2, 6, 2) + " [%]",
+             "",
+             "",
+         });
+  if (run.DiveDefined == 1) {
+    const MixAtDepthValues& v = fill.atDepth;
+    Append(lines,
+           {
+               " Which gives          : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
+               "                        ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
+               "                        ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
+               "                        NAD  =" + Depth(v.nadMetres, 6, 2, s) + " [" + s.DepthUnit +
+                   "]",
+               "",
+               " For a dive to " + Depth(run.dive.depthMetres, 7, 2, s) + "[" + s.DepthUnit + "]",
+               "",
+               "",
+           });
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string MixInBrackets(const GasComposition& mix) {
+  return " ( " + Percent(mix.fO2, 4, 1) + "% O2,  " + Percent(mix.fHe, 4, 1) + "% He,  " +
+         Percent(mix.fN2, 4, 1) + "% N2 )";
+}
+
+Report IdealBlendLines(const IdealBlend& ideal, const Settings& s, const BlendFamily& family) {
+  const MixAtDepthValues& v = ideal.blend.atDepth;
+  Report lines = ContentsLines(" Ideal blend   : ", ideal.blend.mix);
+  Append(lines,
+         {
+             "",
+             " Gives         : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
+             "                 ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
+             "                 ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
+             "                 NAD  =" + Depth(v.nadMetres, 6, 2, s) + " [" + s.DepthUnit + "]",
+             "",
+             " The above mix may be made from : ",
+             family.helioxShareLine(ShareLineUse::kBlendDisplay, ideal.helioxShare, ideal.gases),
+             family.topUpShareLine(ShareLineUse::kBlendDisplay, ideal.topUpShare, ideal.gases),
+         });
+  return lines;
+}
+
+std::string IdealMixLine(const IdealBlend& ideal) {
+  const GasComposition& mix = ideal.blend.mix;
+  return " Ideal Mix : " + Percent(mix.fO2, 4, 2) + " / " + Percent(mix.fHe, 4, 2) + " / " +
+         Percent(mix.fN2, 4, 2);
+}
+
+Report AlternativeAtDepthLines(const MixAtDepthValues& v, const Settings& s) {
+  return {
+      " Gives          : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
+      "                  ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
+      "                  ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
+      "                  NAD  =" + Depth(v.nadMetres, 6, 2, s) + " [" + s.DepthUnit + "]",
+  };
+}
+
+Report AlternativeBlendLines(const AlternativeBlend& alternative, const Settings& s,
+                             const BlendFamily& family, ShareLineUse use) {
+  Report lines = ContentsLines(" Alt. blend     : ", alternative.blend.mix);
+  lines.emplace_back();
+  Append(lines, AlternativeAtDepthLines(alternative.blend.atDepth, s));
+  Append(lines, {
+                    "",
+                    " The above mix may be made from : ",
+                    family.helioxShareLine(use, alternative.helioxShare, alternative.gases),
+                    family.topUpShareLine(use, alternative.topUpShare, alternative.gases),
+                });
+  return lines;
+}
+
+Report FillLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family) {
+  return {
+      " Initial pressure         : " + Pressure(fill.initial.pressureKpa, 4, 0, s) + "[" +
+          s.PressureUnit + "]",
+      " Initial O2 contents      : " + Percent(fill.initial.mix.fO2, 6, 2) + "[%]",
+      AddLine(family.fillHelioxAdd, fill.helioxAddedKpa, fill.intermediatePressureKpa, "", s),
+      " Intermediate O2 contents : " + Percent(fill.intermediate.fO2, 6, 2) + "[%]",
+      AddLine(family.fillTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, "", s),
+      " Final O2 contents        : " + Percent(fill.final.fO2, 6, 2) + "[%]",
+  };
+}
+
+Report FillSummaryLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family,
+                        bool atDepth) {
+  Report lines = {" You have now mixed TRIMIX...", "", MixInBrackets(fill.final), ""};
+  Append(lines, FillShareLines(fill, family));
+  lines.emplace_back();
+  if (atDepth) {
+    const MixAtDepthValues& v = fill.atDepth;
+    Append(lines,
+           {
+               " Which gives : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
+               "               ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
+               "               ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
+               "               NAD  =" + Depth(v.nadMetres, 6, 2, s) + " [" + s.DepthUnit + "]",
+           });
+  }
+  return lines;
+}
+
+Report TargetInputsLines(const InitialContents& initial, const SourceGases& gases,
+                         double goalPressureKpa, const Settings& s) {
+  return {
+      " Initial contents : " + Pressure(initial.pressureKpa, 4, 1, s) + " [" + s.PressureUnit + "]",
+      " (" + ThreeContents(initial.mix) + ")",
+      "",
+      " Available NITROX O2    [%] : " + Percent(gases.topUpOxygen, 3, 1),
+      " Goal TRIMIX pressure [" + s.PressureUnit + "] : " + Pressure(goalPressureKpa, 3, 1, s),
+  };
+}
+
+Report PossibleBlendLines(const PossibleBlend& possible, const Settings& s,
+                          const BlendFamily& family) {
+  const GasComposition& mix = possible.final;
+  Report lines = {
+      " Possible blend : " + Pressure(possible.goalPressureKpa, 6, 2, s) + " [" + s.PressureUnit +
+          "]",
+      " ( " + Percent(mix.fO2, 4, 2) + " / " + Percent(mix.fHe, 4, 2) + " / " +
+          Percent(mix.fN2, 4, 2) + " )",
+      "",
+  };
+  if (possible.hasAtDepth) Append(lines, AlternativeAtDepthLines(possible.atDepth, s));
+  Append(lines, {
+                    "",
+                    " " + Percent(possible.initialShare, 4, 1) + " [%] GAS (" +
+                        ThreeContents(possible.initial.mix) + " )",
+                    family.helioxShareLine(ShareLineUse::kPossibleBlend, possible.helioxShare,
+                                           possible.gases),
+                    family.topUpShareLine(ShareLineUse::kPossibleBlend, possible.topUpShare,
+                                          possible.gases),
+                    "",
+                    " Continue (1), Change input (2) : ",
+                });
+  return lines;
+}
+
+Report BlendReport(const BlendingRun& run, const BlendFamily& family) {
+  const Settings& s = run.settings;
+  Report lines = shell::ReportHeader(3, family.reportTitle);
+  Append(lines, {
+                    " Gas Model         = " + s.GasModelLabel,
+                    " Narcotic Oxygen   = " + s.NarcoticOxygenLabel,
+                    "",
+                    "",
+                });
+  if (run.DiveDefined == 1) {
+    const DiveParticulars& dive = run.dive;
+    Append(lines, {
+                      " Dive Particulars...",
+                      "",
+                      " Depth               : " + Depth(dive.depthMetres, 6, 2, s) + "[" +
+                          s.DepthUnit + "]",
+                      " Narcotic depth      : " + Depth(dive.narcoticDepthMetres, 6, 2, s) + "[" +
+                          s.DepthUnit + "]",
+                      " Max pO2             : " + Fixed(dive.maxPO2Bar, 6, 2) + "[bar]",
+                      "",
+                  });
+    Append(lines, IdealBlendLines(run.idealBlend, s, family));
+    Append(lines, {"", ""});
+  }
+  if (run.AlternativeDefined == 1) {
+    Append(lines, AlternativeBlendLines(run.alternativeBlend, s, family,
+                                        ShareLineUse::kAlternativeReport));
+    Append(lines, {"", ""});
+  }
+  if (run.FillDone == 1) Append(lines, ReportFillSection(run, family));
+  return lines;
+}
+
+}  // namespace korval::blending
