@@ -19,7 +19,7 @@ void RunMenu(shell::Context& ctx, const CalculatorMenu& menu) {
   console::Console& con = ctx.console;
   con.FullScreen();
   con.Clear();
-  shell::LayoutFourPanes(con, ctx.panes);
+  menu.layout(con, ctx.panes);
   for (;;) {
     shell::SelectPane(con, ctx.panes.PaneTopRight);
     con.Clear();

@@ -26,6 +26,8 @@ struct CalculatorMenu {
   bool emptyLineBeforePrompt = true;  // an empty line between the lines and the prompt
   int exitItem = 5;
   std::vector<MenuItem> items;  // numbers not listed (and not exitItem) do nothing
+  // The panes the calculator's screen is drawn with.
+  void (*layout)(console::Console&, shell::Panes&) = shell::LayoutFourPanes;
 };
 
 // The five lines of the top-up Trimix calculators' menu (exit item 5).
@@ -35,7 +37,7 @@ std::vector<std::string> TrimixMenuLines();
 // " Press RETURN to continue..." and waits for a key and a line.
 void ShowIntroduction(console::Console& con, const std::vector<std::string_view>& lines);
 
-// The menu loop: clears the whole screen and draws the four panes, then, until exitItem is
+// The menu loop: clears the whole screen and draws the menu's layout, then, until exitItem is
 // read: selects PaneTopRight, clears it, writes the lines, (an empty line,)
 // " Select ITEM No.: ", reads a number from one line, clears the pane, runs the item's
 // action. On EXIT the whole screen becomes the window again, cleared.
