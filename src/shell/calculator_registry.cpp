@@ -2,15 +2,19 @@
 
 #include "blending/blending_calculators.h"
 #include "calculators/nitrox.h"
+#include "topup/topup_calculator.h"
 
 namespace korval::shell {
 
 const std::vector<MenuCalculator>& MenuCalculators() {
   static const std::vector<MenuCalculator> calculators = {
       {1, true, &calculators::NitroxCalculator},
+      {3, true, &topup::TrimixHeliumOxygenAir},
       {4, true, &blending::TrimixHeliumNitrox},
+      {5, true, &topup::TrimixHeliumOxygenNitrox},
       {6, true, &blending::TrimixHelioxAir},
       {7, true, &blending::TrimixHelioxNitrox},
+      {8, true, &topup::TrimixHelioxOxygenNitrox},
   };
   return calculators;
 }

@@ -1,0 +1,230 @@
+#include "topup/topup_lines.h"
+
+#include <string>
+#include <string_view>
+
+#include "console/number_format.h"
+#include "shell/units.h"
+
+namespace korval::topup {
+namespace {
+
+using console::Fixed;
+using shell::Report;
+using shell::Settings;
+
+// The screen and the report spell a step's gas in fields of different widths.
+struct StepLabels {
+  std::string_view screen;
+  std::string_view report;
+};
+
+StepLabels LabelsOf(StepGas gas) {
+  switch (gas) {
+    case StepGas::kHelium:
+      return {" HELIUM: Add ", " HELIUM : Add "};
+    case StepGas::kHeliox:
+      return {" HELIOX: Add ", " HELIOX : Add "};
+    case StepGas::kOxygen:
+      return {" OXYGEN: Add ", " OXYGEN : Add "};
+    case StepGas::kAir:
+      return {" AIR   : Add ", " AIR    : Add "};
+    case StepGas::kNitrox:
+      return {" NITROX: Add ", " NITROX : Add "};
+  }
+  return {};
+}
+
+std::string Percent(double fraction, int width, int decimals) {
+  return Fixed(fraction * 100, width, decimals);
+}
+
+std::string Shown(double kpa, const Settings& s, int width, int decimals) {
+  return Fixed(shell::KpaToShown(kpa, s), width, decimals);
+}
+
+std::string Depth(double metres, const Settings& s, int width) {
+  return Fixed(shell::MetresToShown(metres, s), width, 2);
+}
+
+void Append(Report& report, const Report& lines) {
+  report.insert(report.end(), lines.begin(), lines.end());
+}
+
+// The heliox or nitrox a step adds, by its oxygen; pure gases and air need no such line.
+bool HasSourceLine(StepGas gas) {
+  return gas == StepGas::kHeliox || gas == StepGas::kNitrox;
+}
+
+std::string SourceLine(StepGas gas, const TopUpFillInputs& in) {
+  if (gas == StepGas::kHeliox) {
+    return " ( Heliox " + Percent(in.helioxO2Fraction, 3, 1) + " [%] O2 ) ";
+  }
+  return " ( Nitrox " + Percent(in.nitroxO2Fraction, 3, 1) + " [%] O2 ) ";
+}
+
+// The lines of every step, screen or report wording, with each step's addition counted from
+// the pressure the step before it reached (the initial pressure for the first).
+Report StepLines(const TopUpFillResult& fill, const Settings& s, bool report) {
+  const std::string open = report ? " [" : "[";
+  const std::string unit = s.PressureUnit;
+  Report lines;
+  double previousKpa = fill.inputs.initialPressureKpa;
+  for (size_t i = 0; i < fill.steps.size(); ++i) {
+    const FillStep& step = fill.steps[i];
+    const StepLabels labels = LabelsOf(step.gas);
+    lines.push_back(std::string(report ? labels.report : labels.screen) +
+                    Shown(step.pressureKpa - previousKpa, s, 4, 0) + open + unit +
+                    "] to : " + Shown(step.pressureKpa, s, 4, 0) + open + unit + "]");
+    if (HasSourceLine(step.gas)) lines.push_back(SourceLine(step.gas, fill.inputs));
+    const bool last = i + 1 == fill.steps.size();
+    const std::string contents = Percent(step.contents.fO2, 6, 2) + (report ? " [%]" : "[%]");
+    if (report) {
+      lines.push_back((last ? " Final O2 contents          : " : " Intermediate O2 contents   : ") +
+                      contents);
+    } else {
+      lines.push_back((last ? " Final O2 contents        : " : " Intermediate O2 contents : ") +
+                      contents);
+    }
+    previousKpa = step.pressureKpa;
+  }
+  return lines;
+}
+
+// The partial pressures and NAD lines of a mix in the report's dive and alternative sections.
+Report ReportAtDepthLines(const MixAtDepthValues& v, const Settings& s) {
+  return {
+      " Gives               : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
+      "                       ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
+      "                       ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
+      "                       NAD  =" + Depth(v.nadMetres, s, 6) + " [" + s.DepthUnit + "]",
+  };
+}
+
+Report MixLines(std::string_view label, const GasComposition& mix) {
+  const std::string indent(23, ' ');
+  return {
+      std::string(label) + Percent(mix.fO2, 4, 2) + " [%] O2 ",
+      indent + Percent(mix.fHe, 4, 2) + " [%] He ",
+      indent + Percent(mix.fN2, 4, 2) + " [%] N2 ",
+  };
+}
+
+Report DiveSection(const TopUpRun& run) {
+  const Settings& s = run.settings;
+  Report lines = {
+      " Dive Particulars...",
+      "",
+      " Depth               : " + Depth(run.dive.depthMetres, s, 6) + "[" + s.DepthUnit + "]",
+      " Narcotic depth      : " + Depth(run.dive.narcoticDepthMetres, s, 6) + "[" + s.DepthUnit +
+          "]",
+      " Max pO2             : " + Fixed(run.dive.maxPO2Bar, 6, 2) + "[bar]",
+      "",
+  };
+  Append(lines, MixLines(" Ideal blend         : ", run.ideal.mix));
+  lines.emplace_back();
+  Append(lines, ReportAtDepthLines(run.ideal.atDepth, s));
+  Append(lines, {"", ""});
+  return lines;
+}
+
+Report AlternativeSection(const TopUpRun& run) {
+  Report lines = MixLines(" Alternative blend   : ", run.alternative.mix);
+  lines.emplace_back();
+  Append(lines, ReportAtDepthLines(run.alternative.atDepth, run.settings));
+  Append(lines, {"", ""});
+  return lines;
+}
+
+// A goal or initial contents block: three contents and the pressure, under one label.
+Report ContentsLines(std::string_view label, const GasComposition& mix, double pressureKpa,
+                     const Settings& s) {
+  const std::string indent(26, ' ');
+  return {
+      std::string(label) + Percent(mix.fO2, 6, 2) + " [%] O2 ",
+      indent + Percent(mix.fHe, 6, 2) + " [%] He ",
+      indent + Percent(mix.fN2, 6, 2) + " [%] N2 ",
+      indent + Shown(pressureKpa, s, 6, 2) + " [" + s.PressureUnit + "]",
+  };
+}
+
+Report FillSection(const TopUpCalculator& calculator, const TopUpFillResult& fill,
+                   const Settings& s) {
+  const TopUpFillInputs& in = fill.inputs;
+  Report lines = {" Filling Data...", ""};
+  Append(lines, ContentsLines(" Goal contents        :   ", in.goal, in.goalPressureKpa, s));
+  lines.emplace_back();
+  if (in.BottleState == 1) {
+    lines.emplace_back(" The bottle to be filled is empty");
+  } else {
+    Append(lines,
+           ContentsLines(" Initial contents     :   ", in.initial, in.initialPressureKpa, s));
+  }
+  lines.emplace_back();
+  if (calculator.choosesSequence) {
+    lines.emplace_back(in.FillSequence == 2 ? " Filling Sequence     : O2 -> Helium -> Air"
+                                            : " Filling Sequence     : Helium -> O2 -> Air");
+  }
+  Append(lines, StepLines(fill, s, true));
+  Append(lines, {"",
+                 " You have now mixed Trimix : " + Percent(fill.Final().fO2, 4, 1) + " / " +
+                     Percent(fill.Final().fHe, 4, 1),
+                 ""});
+  if (fill.atDive) {
+    const MixAtDepthValues& v = fill.atDepth;
+    Append(lines, {
+                      " Which gives          : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
+                      "                        ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
+                      "                        ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
+                      "                        NAD  =" + Depth(v.nadMetres, s, 6) + " [" +
+                          s.DepthUnit + "]",
+                      "",
+                      " For a dive to " + Depth(fill.depthMetres, s, 7) + "[" + s.DepthUnit + "]",
+                      "",
+                      "",
+                  });
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string CompositionLine(const GasComposition& mix) {
+  return " ( " + Percent(mix.fO2, 4, 1) + "% O2,  " + Percent(mix.fHe, 4, 1) + "% He,  " +
+         Percent(mix.fN2, 4, 1) + "% N2 )";
+}
+
+Report FillStepScreenLines(const TopUpFillResult& fill, const Settings& settings) {
+  return StepLines(fill, settings, false);
+}
+
+Report MixedResultLines(const TopUpFillResult& fill, const Settings& s) {
+  const GasComposition& mix = fill.Final();
+  const MixAtDepthValues& v = fill.atDepth;
+  return {
+      " You have now mixed...",
+      "",
+      " Trimix : " + Percent(mix.fO2, 4, 1) + " / " + Percent(mix.fHe, 4, 1),
+      "",
+      CompositionLine(mix),
+      "",
+      " Which gives : pO2 =" + Fixed(v.pO2Bar, 6, 3) + " [bar]",
+      "               pHe =" + Fixed(v.pHeBar, 6, 3) + " [bar]",
+      "               pN2 =" + Fixed(v.pN2Bar, 6, 3) + " [bar]",
+      "               NAD =" + Depth(v.nadMetres, s, 7) + "[" + s.DepthUnit + "]",
+      "",
+      " For a dive to " + Depth(fill.depthMetres, s, 7) + "[" + s.DepthUnit + "]",
+  };
+}
+
+Report TopUpReport(const TopUpCalculator& calculator, const TopUpRun& run) {
+  Report report = shell::ReportHeader(2, calculator.reportTitle);
+  Append(report, {" Gas Model         = " + run.settings.GasModelLabel,
+                  " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel, "", ""});
+  if (run.DiveDefined == 1) Append(report, DiveSection(run));
+  if (run.AlternativeDefined == 1) Append(report, AlternativeSection(run));
+  if (run.FillDone == 1) Append(report, FillSection(calculator, run.fill, run.settings));
+  return report;
+}
+
+}  // namespace korval::topup
