@@ -4,7 +4,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 RUN_DIR ?= run
 
-.PHONY: deps configure build run test bench format clean install package readme-screens
+.PHONY: deps configure build run test fuzz fuzz-long bench format clean install package readme-screens
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,8 +19,23 @@ run: build
 	@mkdir -p $(RUN_DIR)
 	@cd $(RUN_DIR) && ../$(BUILD_DIR)/src/korval
 
+# Every test twice: in the normal build, and under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 test: build
 	@ctest --preset $(PRESET)
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+	@ctest --preset asan
+
+# The libFuzzer targets: a short run from the committed seeds (CI), or a long one.
+FUZZ_SECONDS ?= 30
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@bash scripts/fuzz.sh build/fuzz/fuzz $(FUZZ_SECONDS)
+
+fuzz-long:
+	@$(MAKE) fuzz FUZZ_SECONDS=3600
 
 bench: build
 	@$(BUILD_DIR)/bench/korval_bench

@@ -10,6 +10,10 @@
 
 namespace korval::console {
 
+// What Fixed shows for a value that is not a finite number (console glyphs 236 and 168).
+inline const std::string kInfinityGlyph = "\xEC";
+inline const std::string kNotANumberGlyph = "\xA8";
+
 // Fixed-point, width `width`, `decimals` decimals: right-aligned in `width` characters (a
 // value that needs more room takes it), no decimal point when `decimals` is 0. A value
 // below zero keeps its minus sign even when it rounds to zero; zero itself has none.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -27,13 +28,23 @@ class ScriptedTerminal : public Terminal {
   // Every screen the program showed, in order: what a user saw each time it waited.
   const std::vector<Screen>& Shown() const { return shown_; }
 
-  void Show(const Screen& screen) override { shown_.push_back(screen); }
+  // When set, each shown screen goes to `watch` instead of being kept (long runs).
+  void Watch(std::function<void(const Screen&)> watch) { watch_ = std::move(watch); }
+
+  void Show(const Screen& screen) override {
+    if (watch_) {
+      watch_(screen);
+    } else {
+      shown_.push_back(screen);
+    }
+  }
   std::optional<Key> NextKey(int timeoutMs) override;
   void Sleep(int ms) override { sleptMs_ += ms; }
 
  private:
   std::deque<Key> keys_;
   std::vector<Screen> shown_;
+  std::function<void(const Screen&)> watch_;
   int sleptMs_ = 0;
 };
 

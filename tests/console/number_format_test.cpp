@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace korval::console {
 namespace {
 
@@ -31,6 +34,12 @@ TEST(FixedFormat, RoundsHalvesOnTheDecimalMeaning) {
   for (const Case& c : cases) {
     EXPECT_EQ(Fixed(c.value, c.width, c.decimals), c.expected) << "case " << c.name;
   }
+}
+
+TEST(FixedFormat, AValueThatFailedShowsAsAGlyphNoKeyCanType) {
+  EXPECT_EQ(Fixed(std::numeric_limits<double>::infinity(), 4, 1), "   \xEC");
+  EXPECT_EQ(Fixed(-std::numeric_limits<double>::infinity(), 4, 1), "  -\xEC");
+  EXPECT_EQ(Fixed(std::nan(""), 2, 0), " \xA8");
 }
 
 TEST(IntegerFormat, RightAlignsInItsWidth) {

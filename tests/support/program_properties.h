@@ -1,0 +1,99 @@
+// What must hold after any run of the program, whatever was typed: used by the fuzzer
+// and by the tests that replay its corpus.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/number_format.h"
+#include "console/scripted_terminal.h"
+#include "shell/program.h"
+#include "support/memory_file_store.h"
+
+namespace korval::testing {
+
+// The settings a run starts from, chosen by one byte: all eight valid combinations, and
+// a few garbled files.
+inline std::string SettingsFileFor(uint8_t choice) {
+  switch (choice % 11) {
+    case 8:
+      return "x\r\n";
+    case 9:
+      return "";
+    case 10:
+      return "7\r\n-1\r\n$1\r\n";
+    default:
+      return std::to_string(1 + (choice & 1)) + "\r\n" + std::to_string(1 + ((choice >> 1) & 1)) +
+             "\r\n" + std::to_string((choice >> 2) & 1) + "\r\n";
+  }
+}
+
+// Empty string when `report` is one whole report block; otherwise what is wrong.
+inline std::string CheckReport(std::string_view report) {
+  if (report.size() < 2 || report.substr(report.size() - 2) != "\r\n") return "no line end at end";
+  if (report.find("*****************************************************") == std::string::npos) {
+    return "no box";
+  }
+  for (const std::string& bad : {console::kInfinityGlyph, console::kNotANumberGlyph}) {
+    if (report.find(bad) != std::string::npos) return "a value that failed";
+  }
+  return "";
+}
+
+// Empty string when `screen` shows nothing that betrays a failed calculation.
+inline std::string CheckScreen(const console::Screen& screen) {
+  for (int row = 1; row <= console::Screen::kRows; ++row) {
+    const std::string text = screen.Row(row);
+    for (const std::string& bad : {console::kInfinityGlyph, console::kNotANumberGlyph}) {
+      if (text.find(bad) != std::string::npos) {
+        return "row " + std::to_string(row) + " shows a value that failed: " + text;
+      }
+    }
+  }
+  return "";
+}
+
+struct PropertyRun {
+  std::string failure;  // empty when every property held
+  int status = -1;      // exit status, or -1 when the keys ran out first
+};
+
+// Runs the whole program on `keys` from settings `choice`, checking the properties.
+inline PropertyRun RunWithProperties(uint8_t choice, std::string_view keys,
+                                     std::string_view pastWelcome) {
+  PropertyRun result;
+  MemoryFileStore files;
+  const std::string initialSettings = SettingsFileFor(choice);
+  if (choice % 11 != 9) files.files["DEFAULT.DAT"] = initialSettings;
+  console::ScriptedTerminal terminal;
+  terminal.Watch([&](const console::Screen& screen) {
+    if (result.failure.empty()) result.failure = CheckScreen(screen);
+  });
+  terminal.Type(pastWelcome);
+  terminal.Type(keys);
+  console::Console con(terminal);
+  try {
+    result.status = shell::ProgramStart(con, files);
+  } catch (const console::InputEnded&) {
+  }
+  if (!result.failure.empty()) return result;
+  if (result.failure.empty()) result.failure = CheckScreen(con.screen());
+  for (size_t i = 1; i < files.appended.size() && result.failure.empty(); ++i) {
+    const std::string why = CheckReport(files.appended[i]);
+    if (!why.empty()) result.failure = "report " + std::to_string(i) + ": " + why;
+  }
+  const std::string& settings = files.files["DEFAULT.DAT"];
+  if (result.failure.empty() && settings != initialSettings) {
+    const bool valid = settings.size() == 9 && (settings[0] == '1' || settings[0] == '2') &&
+                       (settings[3] == '1' || settings[3] == '2') &&
+                       (settings[6] == '0' || settings[6] == '1') &&
+                       settings.substr(1, 2) == "\r\n" && settings.substr(4, 2) == "\r\n" &&
+                       settings.substr(7, 2) == "\r\n";
+    if (!valid) result.failure = "DEFAULT.DAT is not three valid lines";
+  }
+  return result;
+}
+
+}  // namespace korval::testing
