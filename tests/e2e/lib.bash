@@ -15,14 +15,15 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; echo "--- screen ---" >&2; screen_text >&2 || true; exit 1; }
 
-# Starts korval in $WORK on a tmux server of its own; its exit status lands in
+# Starts korval in $KORVAL_DIR (default $WORK), behind $KORVAL_WRAP if set (for example
+# to run it as another user), on a tmux server of its own; its exit status lands in
 # $WORK/status and the pane stays.
 start_korval() {
   SOCKET="korval-e2e-$$-${#SOCKETS[@]}"
   SOCKETS+=("$SOCKET")
   rm -f "$WORK/status"
   tmux -u -L "$SOCKET" -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 \
-    "cd '$WORK' && '$KORVAL_BIN'; echo \$? > '$WORK/status'; exec sleep 600"
+    "cd '${KORVAL_DIR:-$WORK}' && ${KORVAL_WRAP:-} '$KORVAL_BIN'; echo \$? > '$WORK/status'; exec sleep 600"
   tmux -L "$SOCKET" set-option -g status off >/dev/null
 }
 
@@ -45,4 +46,13 @@ wait_exit() {
     sleep 0.05
   done
   fail "korval did not end"
+}
+
+# The process id of the running korval.
+korval_pid() { pgrep -n -f "^$KORVAL_BIN\$" || pgrep -n -x "$(basename "$KORVAL_BIN")"; }
+
+# Fails unless the pane is back in its normal screen mode.
+expect_terminal_restored() {
+  [ "$(tmux -L "$SOCKET" display-message -p -t "$SESSION" '#{alternate_on}')" = "0" ] ||
+    fail "terminal left in the alternate screen"
 }
