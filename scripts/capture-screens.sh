@@ -73,5 +73,70 @@ capture_nitrox() {
   print_capture nitrox-fill
 }
 
+# Main-menu item 3: a dive to 50 m, narcotic depth 30 m, ppO2 1.4, then an empty cylinder
+# filled helium first, then oxygen, then air, to 23 % oxygen and 24 % helium at 200 bar.
+capture_topup_trimix() {
+  start_at_main_menu
+  keys 3 Enter
+  wait_for " Press RETURN to continue..."
+  keys Enter
+  wait_for " 5 : EXIT"
+  keys 1 Enter
+  wait_for " Depth           [m] : "
+  keys 50 Enter
+  wait_for " Narcotic depth  [m] : "
+  keys 30 Enter
+  wait_for " Max pO2        [bar] : "
+  keys 1.4 Enter
+  wait_for " Ideal blend :"
+  keys 3 Enter
+  wait_for "     initially some gas"
+  keys 1 Enter
+  wait_for " 1 : Helium -> O2 -> Air"
+  keys 1 Enter
+  wait_for " Goal contents    :"
+  keys 23 Enter
+  wait_for " Helium       [%] : "
+  keys 24 Enter
+  wait_for " Pressure   [bar] : "
+  keys 200 Enter
+  wait_for " For a dive to"
+  print_capture topup-trimix-fill
+}
+
+# Main-menu item 7: a dive to 60 m, narcotic depth 30 m, ppO2 1.4, then an empty cylinder
+# filled with a heliox of 10 % oxygen and topped up with a nitrox of 26.3 % oxygen to
+# 200 bar with 34.8 % helium, the ideal blend for that dive.
+capture_blending_trimix() {
+  start_at_main_menu
+  keys 7 Enter
+  wait_for " Press RETURN to continue..."
+  keys Enter
+  wait_for " 6 : EXIT"
+  keys 1 Enter
+  wait_for " Depth           [m] : "
+  keys 60 Enter
+  wait_for " Narcotic depth  [m] : "
+  keys 30 Enter
+  wait_for " Max ppO2       [bar] : "
+  keys 1.4 Enter
+  wait_for " Ideal Mix : "
+  keys 4 Enter
+  wait_for "     initially some GAS"
+  keys 1 Enter
+  wait_for " Available HELIOX O2 [%] : "
+  keys 10 Enter
+  wait_for " Available NITROX O2 [%] : "
+  keys 26.3 Enter
+  wait_for " Goal Pressure  [bar] : "
+  keys 200 Enter
+  wait_for " Goal Helium      [%] : "
+  keys 34.8 Enter
+  wait_for " You have now mixed TRIMIX..."
+  print_capture blending-trimix-fill
+}
+
 capture_main_menu
 capture_nitrox
+capture_topup_trimix
+capture_blending_trimix
