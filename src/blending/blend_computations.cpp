@@ -43,7 +43,7 @@ struct PossiblePasses {
   double goalAmount;
   double addedAmount = 0.0;
   Additions added;
-  GasComposition final;
+  GasComposition finalMix;
   int passes = 0;
 
   template <typename AdditionsOf>
@@ -58,11 +58,11 @@ struct PossiblePasses {
       const double helium = Finite(i.helium + added.helium);
       const double oxygen = Finite(i.oxygen + added.oxygen);
       const double nitrogen = Finite(i.nitrogen + added.nitrogen);
-      final.fHe = held == HeldFraction::kHelium ? target : Divide(helium, goalAmount);
-      final.fO2 = held == HeldFraction::kOxygen ? target : Divide(oxygen, goalAmount);
-      final.fN2 = Divide(nitrogen, goalAmount);
+      finalMix.fHe = held == HeldFraction::kHelium ? target : Divide(helium, goalAmount);
+      finalMix.fO2 = held == HeldFraction::kOxygen ? target : Divide(oxygen, goalAmount);
+      finalMix.fN2 = Divide(nitrogen, goalAmount);
       const double previousAmount = goalAmount;
-      goalAmount = AmountAtPressure(in.goalPressureKpa, final, in.gasModel);
+      goalAmount = AmountAtPressure(in.goalPressureKpa, finalMix, in.gasModel);
       if (Settled(previousAmount, goalAmount)) return;
     }
   }
@@ -142,11 +142,11 @@ BlendFillResult CalculateBlendFill(const BlendFillInputs& in) {
   const double x = in.gases.topUpOxygen;
   const double xN2 = in.gases.topUpNitrogen;
 
-  r.final.fHe = in.goalHelium;
+  r.finalMix.fHe = in.goalHelium;
   double goalAmount = IdealGasAmount(in.goalPressureKpa);
   for (;;) {
     CountPass(r.passes);
-    r.finalHelium = Finite(goalAmount * r.final.fHe);
+    r.finalHelium = Finite(goalAmount * r.finalMix.fHe);
     const double heliumToAdd = Finite(r.finalHelium - i.helium);
 
     // The heliox brings its oxygen along with the helium the goal needs.
@@ -166,12 +166,12 @@ BlendFillResult CalculateBlendFill(const BlendFillInputs& in) {
     const double topUpAdded = Finite(goalAmount - r.intermediateAmount);
     r.finalOxygen = Finite(r.intermediateOxygen + topUpAdded * x);
     r.finalNitrogen = Finite(r.intermediateNitrogen + topUpAdded * xN2);
-    r.final.fHe = Divide(r.finalHelium, goalAmount);
-    r.final.fO2 = Divide(r.finalOxygen, goalAmount);
-    r.final.fN2 = Divide(r.finalNitrogen, goalAmount);
+    r.finalMix.fHe = Divide(r.finalHelium, goalAmount);
+    r.finalMix.fO2 = Divide(r.finalOxygen, goalAmount);
+    r.finalMix.fN2 = Divide(r.finalNitrogen, goalAmount);
 
     const double previousAmount = goalAmount;
-    goalAmount = AmountAtPressure(in.goalPressureKpa, r.final, in.gasModel);
+    goalAmount = AmountAtPressure(in.goalPressureKpa, r.finalMix, in.gasModel);
     if (Settled(previousAmount, goalAmount)) break;
   }
   r.goalAmount = goalAmount;
@@ -181,7 +181,7 @@ BlendFillResult CalculateBlendFill(const BlendFillInputs& in) {
   r.initialShare = Divide(i.amount, r.goalAmount);
   r.helioxShare = Divide(r.intermediateAmount - i.amount, r.goalAmount);
   r.topUpShare = Divide(r.goalAmount - r.intermediateAmount, r.goalAmount);
-  r.atDepth = topup::MixAtDepth(in.depthMetres, in.narcoticOxygenFactor, r.final);
+  r.atDepth = topup::MixAtDepth(in.depthMetres, in.narcoticOxygenFactor, r.finalMix);
   return r;
 }
 
@@ -194,14 +194,14 @@ PossibleBlend FindPossibleBlend(const PossibleBlendInputs& in, const BlendFormul
       const double k = in.narcoticOxygenFactor;
       p.Run([&](const PassInputs& pass) { return formulas.narcoticPass(pass, in.dive, k); },
             HeldFraction::kNone, 0.0);
-      out.atDepth = topup::MixAtDepth(in.dive.depthMetres, k, p.final);
+      out.atDepth = topup::MixAtDepth(in.dive.depthMetres, k, p.finalMix);
       // The narcotic depth alone would give more oxygen than the dive allows: hold the
       // ideal blend's oxygen content instead and let the narcotic depth come out of it.
       if (out.atDepth.pO2Bar > in.ideal.blend.atDepth.pO2Bar) {
         const double idealOxygen = in.ideal.blend.mix.fO2;
         p.Run([&](const PassInputs& pass) { return formulas.oxygenPass(pass, idealOxygen); },
               HeldFraction::kNone, 0.0);
-        out.atDepth = topup::MixAtDepth(in.dive.depthMetres, k, p.final);
+        out.atDepth = topup::MixAtDepth(in.dive.depthMetres, k, p.finalMix);
         out.oxygenLimited = true;
       }
       out.hasAtDepth = true;
@@ -218,7 +218,7 @@ PossibleBlend FindPossibleBlend(const PossibleBlendInputs& in, const BlendFormul
   }
 
   out.goalPressureKpa = in.goalPressureKpa;
-  out.final = p.final;
+  out.finalMix = p.finalMix;
   out.initial = in.initial;
   out.gases = in.gases;
   out.passes = p.passes;

@@ -63,7 +63,7 @@ Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
   Report lines = {
       " Filling Data...",
       "",
-      " TRIMIX :" + MixInBrackets(fill.final),
+      " TRIMIX :" + MixInBrackets(fill.finalMix),
       "",
   };
   Append(lines, FillShareLines(fill, family));
@@ -77,7 +77,7 @@ Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
                      s),
              " Intermediate O2 contents   : " + Percent(fill.intermediate.fO2, 6, 2) + " [%]",
              AddLine(family.reportTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, " ", s),
-             " Final O2 contents          : " + Percent(fill.final.fO2, 6, 2) + " [%]",
+             " Final O2 contents          : " + Percent(fill.finalMix.fO2, 6, 2) + " [%]",
              "",
              "",
          });
@@ -161,13 +161,13 @@ Report FillLines(const BlendFillResult& fill, const Settings& s, const BlendFami
       AddLine(family.fillHelioxAdd, fill.helioxAddedKpa, fill.intermediatePressureKpa, "", s),
       " Intermediate O2 contents : " + Percent(fill.intermediate.fO2, 6, 2) + "[%]",
       AddLine(family.fillTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, "", s),
-      " Final O2 contents        : " + Percent(fill.final.fO2, 6, 2) + "[%]",
+      " Final O2 contents        : " + Percent(fill.finalMix.fO2, 6, 2) + "[%]",
   };
 }
 
 Report FillSummaryLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family,
                         bool atDepth) {
-  Report lines = {" You have now mixed TRIMIX...", "", MixInBrackets(fill.final), ""};
+  Report lines = {" You have now mixed TRIMIX...", "", MixInBrackets(fill.finalMix), ""};
   Append(lines, FillShareLines(fill, family));
   lines.emplace_back();
   if (atDepth) {
@@ -196,7 +196,7 @@ Report TargetInputsLines(const InitialContents& initial, const SourceGases& gase
 
 Report PossibleBlendLines(const PossibleBlend& possible, const Settings& s,
                           const BlendFamily& family) {
-  const GasComposition& mix = possible.final;
+  const GasComposition& mix = possible.finalMix;
   Report lines = {
       " Possible blend : " + Pressure(possible.goalPressureKpa, 6, 2, s) + " [" + s.PressureUnit +
           "]",

@@ -68,7 +68,7 @@ struct BlendFillResult {
   double intermediateHelium = 0.0;
   double intermediateOxygen = 0.0;
   double intermediateNitrogen = 0.0;
-  GasComposition intermediate;
+  GasComposition intermediate;  // contents after the heliox
 
   // After the top-up gas.
   double goalPressureKpa = 0.0;  // Pg
@@ -76,7 +76,7 @@ struct BlendFillResult {
   double finalHelium = 0.0;
   double finalOxygen = 0.0;
   double finalNitrogen = 0.0;
-  GasComposition final;
+  GasComposition finalMix;
 
   // What the gauge shows each gas adds, kPa.
   double helioxAddedKpa = 0.0;  // P1 - Pi
@@ -95,7 +95,7 @@ struct BlendFillResult {
 // shown, before the diver chooses the goal helium content.
 struct PossibleBlend {
   double goalPressureKpa = 0.0;
-  GasComposition final;
+  GasComposition finalMix;
   bool hasAtDepth = false;  // partial pressures and NAD belong to a dive-driven blend only
   MixAtDepthValues atDepth;
   InitialContents initial;

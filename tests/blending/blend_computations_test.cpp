@@ -202,7 +202,7 @@ TEST(BlendComputationsTest, FillPassesOverTheGoalAmount) {
     EXPECT_EQ(Bar(r.intermediatePressureKpa, 2), c.intermediateBar) << "case " << c.name;
     EXPECT_EQ(r.helioxAddedKpa, r.intermediatePressureKpa - c.initialKpa) << "case " << c.name;
     EXPECT_EQ(r.topUpAddedKpa, 20000 - r.intermediatePressureKpa) << "case " << c.name;
-    EXPECT_EQ(Pct(r.final.fO2, 2) + " " + Pct(r.final.fHe, 2) + " " + Pct(r.final.fN2, 2),
+    EXPECT_EQ(Pct(r.finalMix.fO2, 2) + " " + Pct(r.finalMix.fHe, 2) + " " + Pct(r.finalMix.fN2, 2),
               c.finalMix)
         << "case " << c.name;
     EXPECT_EQ(Pct(r.initialShare, 1) + " " + Pct(r.helioxShare, 1) + " " + Pct(r.topUpShare, 1),
@@ -254,7 +254,8 @@ TEST(BlendComputationsTest, PossibleBlendForATargetContent) {
     in.target = c.target;
     const PossibleBlend p = FindPossibleBlend(in, c.family.formulas);
     EXPECT_FALSE(p.hasAtDepth) << "case " << c.name;
-    EXPECT_EQ(Pct(p.final.fO2, 2) + " " + Pct(p.final.fHe, 2) + " " + Pct(p.final.fN2, 2), c.mix)
+    EXPECT_EQ(Pct(p.finalMix.fO2, 2) + " " + Pct(p.finalMix.fHe, 2) + " " + Pct(p.finalMix.fN2, 2),
+              c.mix)
         << "case " << c.name;
     EXPECT_EQ(Pct(p.initialShare, 1) + " " + Pct(p.helioxShare, 1) + " " + Pct(p.topUpShare, 1),
               c.shares)
@@ -297,7 +298,7 @@ TEST(BlendComputationsTest, PossibleBlendForTheDive) {
     EXPECT_TRUE(p.hasAtDepth) << "case " << c.name;
     EXPECT_EQ(p.oxygenLimited, c.oxygenLimited) << "case " << c.name;
     if (c.oxygenLimited) {
-      EXPECT_EQ(Pct(p.final.fO2, 3), "20.000") << "case " << c.name;
+      EXPECT_EQ(Pct(p.finalMix.fO2, 3), "20.000") << "case " << c.name;
       EXPECT_EQ(Fixed(p.atDepth.pO2Bar, 0, 3), "1.400") << "case " << c.name;
     } else {
       EXPECT_LE(p.atDepth.pO2Bar, 1.4) << "case " << c.name;
@@ -306,7 +307,7 @@ TEST(BlendComputationsTest, PossibleBlendForTheDive) {
     // The initial gas, the heliox and the top-up gas make up the whole final amount; in the
     // real-gas model only to within the last pass's change of the goal amount.
     EXPECT_NEAR(p.initialShare + p.helioxShare + p.topUpShare, 1.0, 1e-4) << "case " << c.name;
-    EXPECT_NEAR(p.final.fO2 + p.final.fHe + p.final.fN2, 1.0, 1e-9) << "case " << c.name;
+    EXPECT_NEAR(p.finalMix.fO2 + p.finalMix.fHe + p.finalMix.fN2, 1.0, 1e-9) << "case " << c.name;
   }
 }
 
