@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/results_file.h"
 #include "support/program_harness.h"
 #include "topup/pane_rows.h"
 
@@ -322,6 +323,36 @@ TEST(BlendingProgramTest, ANewDiveKeepsOrClearsTheEarlierResults) {
           << "case " << c.name;
       EXPECT_TRUE(ReportHas(report, " For a dive to   60.00[m]")) << "case " << c.name;
     }
+  }
+}
+
+TEST(BlendingProgramTest, TheAlternativeBlendNeedsADive) {
+  // Before item 1 the alternative item does nothing, and the report has its header only.
+  struct Case {
+    const char* name;
+    std::string keys;
+    const char* title;
+  } cases[] = {
+      {"heliox and nitrox", "7\n\n3\n5\n6\n",
+       "            Trimix from Heliox + Nitrox             "},
+      {"helium and nitrox", "4\n\n2\n4\n5\n",
+       "            Trimix from Helium + Nitrox             "},
+      {"heliox and air", "6\n\n2\n4\n5\n", "              Trimix from Heliox + Air              "},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run;
+    run.dir.Write("DEFAULT.DAT", kMetricIdealGas);
+    run.Run(std::string(kPastWelcome) + c.keys + "19\n");
+    EXPECT_EQ(run.status, 0) << "case " << c.name;
+    shell::Report expected = shell::ResultsBanner();
+    for (const std::string& line : shell::ReportHeader(3, c.title)) expected.push_back(line);
+    expected.push_back(" Gas Model         = Ideal Gas");
+    expected.push_back(" Narcotic Oxygen   = No");
+    expected.push_back("");
+    expected.push_back("");
+    EXPECT_EQ(run.dir.Read("MIXDAT.OUT"), shell::JoinLines(expected)) << "case " << c.name;
+    EXPECT_EQ(PaneOfLastShownWith(run, "Write results", kBottomRight), Padded({}, 13))
+        << "case " << c.name;
   }
 }
 
