@@ -1,7 +1,9 @@
 #include "shell/calculator_registry.h"
 
 #include "blending/blending_calculators.h"
+#include "calculators/air_top_up.h"
 #include "calculators/nitrox.h"
+#include "consumption/gas_consumption.h"
 #include "topup/topup_calculator.h"
 
 namespace korval::shell {
@@ -15,6 +17,8 @@ const std::vector<MenuCalculator>& MenuCalculators() {
       {6, true, &blending::TrimixHelioxAir},
       {7, true, &blending::TrimixHelioxNitrox},
       {8, true, &topup::TrimixHelioxOxygenNitrox},
+      {9, true, &calculators::AirTopUpCalculator},
+      {10, false, &consumption::GasConsumptionCalculator},
   };
   return calculators;
 }

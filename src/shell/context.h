@@ -3,6 +3,7 @@
 #pragma once
 
 #include "console/console.h"
+#include "consumption/keypoints.h"
 #include "shell/file_store.h"
 #include "shell/panes.h"
 
@@ -13,6 +14,8 @@ struct Context {
   console::Console& console;
   FileStore& files;
   Panes panes;
+  // The dive profile of the gas consumption calculator, kept for the whole program run.
+  consumption::KeypointStore keypoints;
 };
 
 }  // namespace korval::shell
