@@ -50,4 +50,16 @@ inline double Finite(double value) {
   return value;
 }
 
+// The largest magnitude a result may have. Every figure is shown after being multiplied by
+// at most 100 (a percentage) or divided by a unit factor (0.3048 m per ft), and that must
+// not overflow; no cylinder, depth or mix comes anywhere near it.
+inline constexpr double kLargestShowable = 1e300;
+
+// `value` itself, refusing a result that is not a finite number or is too large to show.
+inline double Showable(double value) {
+  if (std::isnan(value)) throw CalcError(CalcFault::kInvalidOperation);
+  if (!(std::fabs(value) <= kLargestShowable)) throw CalcError(CalcFault::kOverflow);
+  return value;
+}
+
 }  // namespace korval::gas
