@@ -1,6 +1,7 @@
 #include "blending/blend_computations.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "calculators/mix_pressure.h"
 #include "gas/calc_error.h"
@@ -68,6 +69,24 @@ struct PossiblePasses {
   }
 };
 
+// Every figure a result shows is at most multiplied by 100 (a percentage) or divided by a
+// unit factor; a result too large for that is refused rather than shown as garbage.
+void RequireShowable(std::initializer_list<double> shown) {
+  for (double value : shown) gas::Showable(value);
+}
+
+void RequireShowable(const GasComposition& mix) {
+  RequireShowable({mix.fO2, mix.fHe, mix.fN2});
+}
+
+void RequireShowable(const MixAtDepthValues& v) {
+  RequireShowable({v.pO2Bar, v.pHeBar, v.pN2Bar, v.nadMetres});
+}
+
+void RequireShowable(const SourceGases& g) {
+  RequireShowable({g.helioxOxygen, g.helioxHelium, g.topUpOxygen});
+}
+
 }  // namespace
 
 double TargetNarcoticFraction(const DiveParticulars& dive, double narcoticOxygenFactor) {
@@ -123,13 +142,22 @@ IdealBlend ComputeIdealBlend(const DiveParticulars& dive, double narcoticOxygenF
   ideal.helioxShare = shares.helioxShare;
   ideal.topUpShare = shares.topUpShare;
   ideal.gases = shares.gases;
+  RequireShowable(ideal.blend.mix);
+  RequireShowable(ideal.blend.atDepth);
+  RequireShowable({ideal.helioxShare, ideal.topUpShare});
+  RequireShowable(ideal.gases);
   return ideal;
 }
 
 AlternativeBlend ComputeAlternativeBlend(const DiveParticulars& dive, double narcoticOxygenFactor,
                                          const IdealBlend& ideal, const SourceGases& gases,
                                          const BlendFormulas& formulas) {
-  return formulas.alternativeBlend(dive, narcoticOxygenFactor, ideal, gases);
+  const AlternativeBlend a = formulas.alternativeBlend(dive, narcoticOxygenFactor, ideal, gases);
+  RequireShowable(a.blend.mix);
+  RequireShowable(a.blend.atDepth);
+  RequireShowable({a.helioxShare, a.topUpShare});
+  RequireShowable(a.gases);
+  return a;
 }
 
 BlendFillResult CalculateBlendFill(const BlendFillInputs& in) {
@@ -182,6 +210,13 @@ BlendFillResult CalculateBlendFill(const BlendFillInputs& in) {
   r.helioxShare = Divide(r.intermediateAmount - i.amount, r.goalAmount);
   r.topUpShare = Divide(r.goalAmount - r.intermediateAmount, r.goalAmount);
   r.atDepth = topup::MixAtDepth(in.depthMetres, in.narcoticOxygenFactor, r.finalMix);
+  RequireShowable(r.initial.mix);
+  RequireShowable(r.intermediate);
+  RequireShowable(r.finalMix);
+  RequireShowable(r.atDepth);
+  RequireShowable(r.gases);
+  RequireShowable({r.initial.pressureKpa, r.intermediatePressureKpa, r.goalPressureKpa,
+                   r.helioxAddedKpa, r.topUpAddedKpa, r.initialShare, r.helioxShare, r.topUpShare});
   return r;
 }
 
@@ -226,6 +261,12 @@ PossibleBlend FindPossibleBlend(const PossibleBlendInputs& in, const BlendFormul
   const AddedShares shares = formulas.possibleShares(p.added, p.addedAmount, p.goalAmount);
   out.helioxShare = shares.helioxShare;
   out.topUpShare = shares.topUpShare;
+  RequireShowable(out.finalMix);
+  RequireShowable(out.atDepth);
+  RequireShowable(out.initial.mix);
+  RequireShowable(out.gases);
+  RequireShowable({out.initial.pressureKpa, out.goalPressureKpa, out.initialShare, out.helioxShare,
+                   out.topUpShare});
   return out;
 }
 

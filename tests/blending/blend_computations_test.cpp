@@ -407,6 +407,16 @@ TEST(BlendComputationsTest, WhatCannotBeComputedThrowsDivisionByZero) {
   }
 }
 
+TEST(BlendComputationsTest, AResultTooLargeToShowIsAnOverflow) {
+  // A max ppO2 of 1e301 bar gives an oxygen content that no percentage field can hold.
+  try {
+    ComputeIdealBlend(DiveParticulars{60, 30, 1e301}, 0, Heliox(0), HelioxNitroxFamily().formulas);
+    ADD_FAILURE() << "no CalcError";
+  } catch (const CalcError& error) {
+    EXPECT_EQ(error.Fault(), CalcFault::kOverflow);
+  }
+}
+
 TEST(BlendComputationsTest, FarOutsideBlendingPressuresTheFillStopsWithAnError) {
   // A goal of 30 000 bar is far beyond where the equation of state settles.
   BlendFillInputs in;
