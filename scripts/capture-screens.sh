@@ -136,7 +136,56 @@ capture_blending_trimix() {
   print_capture blending-trimix-fill
 }
 
+# Main-menu item 9: 50 bar of EAN32 topped up with air, limits of 30 m narcotic depth and
+# ppO2 1.4, in steps of 10 bar; the first page of the table.
+capture_air_top_up() {
+  start_at_main_menu
+  keys 9 Enter
+  wait_for " Press RETURN to continue..."
+  keys Enter
+  wait_for " 5 : EXIT"
+  keys 1 Enter
+  wait_for " Oxygen       [%] : "
+  keys 32 Enter
+  wait_for " Helium       [%] : "
+  keys 0 Enter
+  wait_for " Pressure   [bar] : "
+  keys 50 Enter
+  wait_for " Max Narcotic depth  [m] : "
+  keys 30 Enter
+  wait_for " Max ppO2           [bar] : "
+  keys 1.4 Enter
+  wait_for " Incremental pressure [bar] : "
+  keys 10 Enter
+  wait_for " 3 : Add Air"
+  keys 3 Enter
+  wait_for " MORE (1) / QUIT (2) "
+  print_capture air-top-up-table
+}
+
+# Main-menu item 10: four keypoints (the surface at 0 min, 30 m at 2 min, 30 m at 22 min,
+# the surface at 27 min) and a consumption of 20 l/min.
+capture_gas_consumption() {
+  start_at_main_menu
+  keys 10 Enter
+  wait_for " 4 : EXIT"
+  keys 1 Enter
+  wait_for " Number of Keypoints : "
+  keys 4 Enter
+  wait_for " Keypoint    Depth [m]"
+  # Depth of keypoint 1 (its time is 0), then depth and time of keypoints 2 to 4.
+  for value in 0 30 2 30 22 0 27; do keys "$value" Enter; done
+  wait_for " 3 : Calculate Gas Consumption"
+  keys 3 Enter
+  wait_for " Consumption Rate [l/min] : "
+  keys 20 Enter
+  wait_for " Total Gasconsumption :"
+  print_capture gas-consumption
+}
+
 capture_main_menu
 capture_nitrox
 capture_topup_trimix
 capture_blending_trimix
+capture_air_top_up
+capture_gas_consumption
