@@ -8,7 +8,7 @@ namespace korval::calculators {
 namespace {
 
 using gas::Divide;
-using gas::Finite;
+using gas::Showable;
 
 // Amount of a nitrox in the cylinder at `pressureKpa`, its compressibility weighted by its
 // oxygen and nitrogen.
@@ -23,7 +23,7 @@ double NitroxPressureKpa(double amount, double fO2, double fN2, int gasModel) {
 }  // namespace
 
 double EquivalentAirDepth(double depthMetres, double fN2) {
-  return Finite((depthMetres + 10) * fN2 / gas::AirNitrogenFraction - 10);
+  return Showable((depthMetres + 10) * fN2 / gas::AirNitrogenFraction - 10);
 }
 
 NitroxAtDepth NitroxAt(double depthMetres, double fO2) {
@@ -31,15 +31,15 @@ NitroxAtDepth NitroxAt(double depthMetres, double fO2) {
   NitroxAtDepth n;
   n.fO2 = fO2;
   n.fN2 = 1 - fO2;
-  n.ppN2Bar = Finite(ambientBar * n.fN2);
-  n.ppO2Bar = Finite(ambientBar * n.fO2);
+  n.ppN2Bar = Showable(ambientBar * n.fN2);
+  n.ppO2Bar = Showable(ambientBar * n.fO2);
   n.eadMetres = EquivalentAirDepth(depthMetres, n.fN2);
   return n;
 }
 
 NitroxAtDepth IdealNitrox(const NitroxDive& dive) {
   const double ambientBar = dive.depthMetres / 10 + 1;
-  return NitroxAt(dive.depthMetres, Divide(dive.maxPO2Bar, ambientBar));
+  return NitroxAt(dive.depthMetres, Showable(Divide(dive.maxPO2Bar, ambientBar)));
 }
 
 NitroxFillResult NitroxFill(const NitroxFillInputs& inputs, double depthMetres, int gasModel) {
@@ -59,20 +59,20 @@ NitroxFillResult NitroxFill(const NitroxFillInputs& inputs, double depthMetres, 
   const double addN2 = nN2Goal - nN2Initial;
 
   // Oxygen stage: all the oxygen still missing once the air has brought its share.
-  const double nO2Stage1 = Finite(nO2Initial + addO2 - AirOxygenRatio * addN2);
+  const double nO2Stage1 = Showable(nO2Initial + addO2 - AirOxygenRatio * addN2);
   const double nN2Stage1 = nN2Initial;
   const double nStage1 = nO2Stage1 + nN2Stage1;
-  const double xO2Stage1 = Divide(nO2Stage1, nStage1);
-  const double xN2Stage1 = Divide(nN2Stage1, nStage1);
-  const double pStage1 = NitroxPressureKpa(nStage1, xO2Stage1, xN2Stage1, gasModel);
+  const double xO2Stage1 = Showable(Divide(nO2Stage1, nStage1));
+  const double xN2Stage1 = Showable(Divide(nN2Stage1, nStage1));
+  const double pStage1 = Showable(NitroxPressureKpa(nStage1, xO2Stage1, xN2Stage1, gasModel));
 
   // Air stage: exactly the missing nitrogen, with the oxygen air carries along.
-  const double nO2Stage2 = Finite(AirOxygenRatio * addN2 + nO2Stage1);
-  const double nN2Stage2 = Finite(nN2Stage1 + addN2);
+  const double nO2Stage2 = Showable(AirOxygenRatio * addN2 + nO2Stage1);
+  const double nN2Stage2 = Showable(nN2Stage1 + addN2);
   const double nStage2 = nO2Stage2 + nN2Stage2;
-  const double xO2Stage2 = Divide(nO2Stage2, nStage2);
-  const double xN2Stage2 = Divide(nN2Stage2, nStage2);
-  const double pStage2 = NitroxPressureKpa(nStage2, xO2Stage2, xN2Stage2, gasModel);
+  const double xO2Stage2 = Showable(Divide(nO2Stage2, nStage2));
+  const double xN2Stage2 = Showable(Divide(nN2Stage2, nStage2));
+  const double pStage2 = Showable(NitroxPressureKpa(nStage2, xO2Stage2, xN2Stage2, gasModel));
 
   NitroxFillResult result;
   result.inputs = inputs;
@@ -84,8 +84,8 @@ NitroxFillResult NitroxFill(const NitroxFillInputs& inputs, double depthMetres, 
   result.mixed.fO2 = xO2Stage2;
   result.mixed.fN2 = xN2Stage2;
   result.mixed.eadMetres = EquivalentAirDepth(depthMetres, xN2Stage2);
-  result.mixed.ppO2Bar = Finite(ambientBar * xO2Stage2);
-  result.mixed.ppN2Bar = Finite(ambientBar * xN2Stage2);
+  result.mixed.ppO2Bar = Showable(ambientBar * xO2Stage2);
+  result.mixed.ppN2Bar = Showable(ambientBar * xN2Stage2);
   return result;
 }
 

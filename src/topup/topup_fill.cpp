@@ -8,11 +8,11 @@ namespace korval::topup {
 namespace {
 
 using gas::Divide;
-using gas::Finite;
+using gas::Showable;
 
 // A step whose total is the sum of what it holds.
 StepAmounts Step(StepGas gas, double he, double o2, double n2) {
-  return {gas, Finite(he), Finite(o2), Finite(n2), Finite((he + o2) + n2)};
+  return {gas, Showable(he), Showable(o2), Showable(n2), Showable((he + o2) + n2)};
 }
 
 // Helium to its goal, then oxygen, then a top-up gas that brings `ratio` mol of oxygen with
@@ -49,22 +49,22 @@ FillAmounts AmountsOf(const TopUpFillInputs& in, int gasModel) {
   a.nHeG = g.fHe * a.nG;
   a.nO2G = g.fO2 * a.nG;
   a.nN2G = g.fN2 * a.nG;
-  a.addHe = Finite(a.nHeG - a.nHeI);
-  a.addO2 = Finite(a.nO2G - a.nO2I);
-  a.addN2 = Finite(a.nN2G - a.nN2I);
+  a.addHe = Showable(a.nHeG - a.nHeI);
+  a.addO2 = Showable(a.nO2G - a.nO2I);
+  a.addN2 = Showable(a.nN2G - a.nN2I);
   return a;
 }
 
 FillStep Solve(const StepAmounts& s, int gasModel) {
   FillStep step;
   step.gas = s.gas;
-  step.contents.fHe = Divide(s.he, s.total);
-  step.contents.fO2 = Divide(s.o2, s.total);
-  step.contents.fN2 = Divide(s.n2, s.total);
+  step.contents.fHe = Showable(Divide(s.he, s.total));
+  step.contents.fO2 = Showable(Divide(s.o2, s.total));
+  step.contents.fN2 = Showable(Divide(s.n2, s.total));
   step.pressureKpa =
-      calculators::SolveMixPressure(s.total, step.contents.fHe, step.contents.fO2,
-                                    step.contents.fN2, gas::FillTemperature, gasModel)
-          .PressureKpa;
+      Showable(calculators::SolveMixPressure(s.total, step.contents.fHe, step.contents.fO2,
+                                             step.contents.fN2, gas::FillTemperature, gasModel)
+                   .PressureKpa);
   return step;
 }
 
@@ -94,7 +94,7 @@ StepPlan HelioxOxygenNitroxPlan(const FillAmounts& a, const TopUpFillInputs& inp
   const double nitroxO2 = Divide(a.addN2 * fNx, 1 - fNx);
   StepAmounts heliox = Step(StepGas::kHeliox, a.nHeG, helioxO2 + a.nO2I, a.nN2I);
   // The initial amount plus the heliox added: the sum of its amounts, as written.
-  heliox.total = Finite(Divide(a.addHe, 1 - fHx) + a.nI);
+  heliox.total = Showable(Divide(a.addHe, 1 - fHx) + a.nI);
   const StepAmounts oxygen = Step(StepGas::kOxygen, heliox.he, a.nO2G - nitroxO2, heliox.n2);
   const StepAmounts nitrox =
       Step(StepGas::kNitrox, oxygen.he, nitroxO2 + oxygen.o2, oxygen.n2 + a.addN2);
