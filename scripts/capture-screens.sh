@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Prints the screens that the README's user guide shows, captured from the real program:
-# each one runs korval afresh in tmux at 80 x 25, in an empty directory with the default
-# settings (Metric, Real Gas, narcotic oxygen No), types a fixed key sequence and captures
-# the screen. Usage: capture-screens.sh KORVAL_BINARY
-# Output, for each capture: "<!-- capture:NAME -->", a fenced text block with the 25
-# screen rows (trailing blanks cut), "<!-- /capture -->" and an empty line.
+# each one runs korval afresh in tmux at 80 x 25, in an empty directory given a DEFAULT.DAT
+# of the default settings (Metric, Real Gas, narcotic oxygen No), types a fixed key sequence
+# and captures the screen. Usage: capture-screens.sh KORVAL_BINARY
+# Output, for each capture: "<!-- capture:NAME -->", a fenced text block with the screen
+# rows as tmux capture-pane prints them (trailing blanks and empty rows at the bottom cut),
+# "<!-- /capture -->" and an empty line.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/e2e/lib.bash" "$1"
 
