@@ -28,7 +28,32 @@ keys "19" Enter
 [ "$(wait_exit)" = "0" ] || fail "exit status in a read-only directory"
 expect_terminal_restored
 
-# 2. SIGTERM and SIGHUP at a prompt.
+# 2. DEFAULT.DAT deleted, then garbled, while korval runs: the next reload recreates it
+# with the defaults, then takes the default for the garbled line only.
+printf '2\r\n1\r\n1\r\n' > "$WORK/DEFAULT.DAT"
+start_korval
+wait_for "WELCOME TO KORVAL Version 5.4"
+keys Enter Enter
+wait_for " 14 : Units           :  Imperial"
+rm "$WORK/DEFAULT.DAT"
+keys "17" Enter
+wait_for " P [bar] :"
+[ "$(od -An -c "$WORK/DEFAULT.DAT" | tr -d ' \n')" = '1\r\n1\r\n0\r\n' ] ||
+  fail "DEFAULT.DAT not recreated with the defaults"
+keys "0 20" Enter "0" Enter
+wait_for " 14 : Units           :  Metric"
+printf 'x\r\n2\r\n1\r\n' > "$WORK/DEFAULT.DAT"
+keys "17" Enter "200 20" Enter
+wait_for " Z(AIR)  : 1.000"
+keys "0" Enter
+wait_for " 15 : Gas Model       :  Ideal Gas"
+screen_text | grep -qF " 14 : Units           :  Metric" || fail "garbled units line"
+[ "$(od -An -c "$WORK/DEFAULT.DAT" | tr -d ' \n')" = 'x\r\n2\r\n1\r\n' ] ||
+  fail "a garbled DEFAULT.DAT was rewritten without a toggle"
+keys "19" Enter
+[ "$(wait_exit)" = "0" ] || fail "exit status after DEFAULT.DAT faults"
+
+# 3. SIGTERM and SIGHUP at a prompt.
 printf '1\r\n1\r\n0\r\n' > "$WORK/DEFAULT.DAT"
 for signal in TERM HUP; do
   start_korval
@@ -42,7 +67,7 @@ for signal in TERM HUP; do
   expect_terminal_restored
 done
 
-# 3. Ctrl-C while item 12 pages the file, and hostile bytes in it.
+# 4. Ctrl-C while item 12 pages the file, and hostile bytes in it.
 start_korval
 wait_for "WELCOME TO KORVAL Version 5.4"
 keys Enter Enter
@@ -58,7 +83,7 @@ keys C-c
 [ "$(wait_exit)" = "130" ] || fail "exit status after Ctrl-C while paging"
 expect_terminal_restored
 
-# 4. Escape and control keys typed at a prompt are not typed text.
+# 5. Escape and control keys typed at a prompt are not typed text.
 start_korval
 wait_for "WELCOME TO KORVAL Version 5.4"
 keys Enter Enter
