@@ -30,5 +30,22 @@ TEST(FuzzCorpus, EveryProgramSeedKeepsTheProperties) {
   EXPECT_GT(seeds, 0) << "no seeds in " << corpus;
 }
 
+// The keyboard may end at any key: after each prefix of every seed the run ends cleanly
+// (the end of input, or EXIT) with every property kept.
+TEST(FuzzCorpus, TheKeyboardMayEndAtAnyKey) {
+  const std::filesystem::path corpus = std::filesystem::path(KORVAL_SOURCE_DIR) / "fuzz/corpus/program";
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string data = bytes.str();
+    for (size_t cut = 1; cut < data.size(); ++cut) {
+      const PropertyRun run = RunWithProperties(
+          static_cast<uint8_t>(data[0]), std::string_view(data).substr(1, cut - 1), kPastWelcome);
+      EXPECT_EQ(run.failure, "") << "seed " << entry.path().filename() << " cut at " << cut;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korval::testing
