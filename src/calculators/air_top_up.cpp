@@ -10,6 +10,7 @@
 #include "shell/panes.h"
 #include "shell/units.h"
 #include "topup/calculator_skeleton.h"
+#include "topup/topup_lines.h"
 
 namespace korval::calculators {
 namespace {
@@ -58,7 +59,7 @@ void SpecifyInitialContents(Console& con, AirTopUpRun& run) {
   const topup::GasComposition mix = ReadOxygenAndHelium(con);
   con.Clear();
   con.WriteLine(" Initial contents...");
-  con.WriteLine(CompositionLine(mix));
+  con.WriteLine(topup::CompositionLine(mix));
   con.Write(" Pressure   [" + s.PressureUnit + "] : ");
   const double pressureKpa = shell::PressureToKpa(con.ReadReal(), s);
   con.LineEnd();
@@ -96,7 +97,7 @@ void AddGas(Console& con, AirTopUpRun& run) {
     con.WriteLine(
         " Initial contents:" + console::Fixed(shell::KpaToShown(run.initial.pressureKpa, s), 6, 0) +
         " [" + s.PressureUnit + "]");
-    con.WriteLine(CompositionLine(run.initial.fractions));
+    con.WriteLine(topup::CompositionLine(run.initial.fractions));
     con.LineEnd();
     con.WriteLine(" Composition of GAS to be added...");
     gasMix = ReadOxygenAndHelium(con);

@@ -39,9 +39,6 @@ struct AirTopUpRun {
 // Rows a table page shows.
 inline constexpr int kTopUpRowsPerPage = 8;
 
-// " ( 32.0% O2,   0.0% He,  68.0% N2 )": a cylinder's contents as the screens show them.
-std::string CompositionLine(const topup::GasComposition& mix);
-
 // The initial pressure and contents, as item 2 and the report show them.
 shell::Report InitialContentsLines(const AirTopUpRun& run);
 // The gas added and what the cylinder then holds.

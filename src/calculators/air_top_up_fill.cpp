@@ -11,8 +11,8 @@ namespace {
 
 using gas::Divide;
 using gas::FillTemperature;
-using gas::Finite;
 using gas::GasConstant;
+using gas::Showable;
 
 // Two passes of SolveAddedAmount that agree this closely end it (kmol/m3).
 constexpr double kAmountTolerance = 0.001;
@@ -24,10 +24,10 @@ CylinderContents WithAdded(const CylinderContents& start, const topup::GasCompos
                            double addedAmount, double pressureKpa) {
   CylinderContents c;
   c.pressureKpa = pressureKpa;
-  c.nHe = Finite(start.nHe + addedAmount * added.fHe);
-  c.nO2 = Finite(start.nO2 + addedAmount * added.fO2);
-  c.nN2 = Finite(start.nN2 + addedAmount * added.fN2);
-  c.n = Finite(c.nHe + c.nO2 + c.nN2);
+  c.nHe = Showable(start.nHe + addedAmount * added.fHe);
+  c.nO2 = Showable(start.nO2 + addedAmount * added.fO2);
+  c.nN2 = Showable(start.nN2 + addedAmount * added.fN2);
+  c.n = Showable(c.nHe + c.nO2 + c.nN2);
   c.fractions.fHe = Divide(c.nHe, c.n);
   c.fractions.fO2 = Divide(c.nO2, c.n);
   c.fractions.fN2 = Divide(c.nN2, c.n);
@@ -61,8 +61,8 @@ AddedAmount SolveAddedAmount(const CylinderContents& start, const topup::GasComp
     // What the cylinder holds at the target pressure with the mix this amount gives,
     // less what was in it before.
     result.addedAmount =
-        Finite(gas::MixMolarDensity(pressureKpa, FillTemperature, x.fHe, x.fO2, x.fN2, gasModel) -
-               start.n);
+        Showable(gas::MixMolarDensity(pressureKpa, FillTemperature, x.fHe, x.fO2, x.fN2, gasModel) -
+                 start.n);
     result.contents = WithAdded(start, added, result.addedAmount, pressureKpa);
     if (std::fabs(previous - result.addedAmount) < kAmountTolerance) return result;
   }
@@ -77,20 +77,20 @@ TopUpRow AirTopUpRow(const CylinderContents& start, double pressureKpa, const To
   const double mnd = limits.maxNarcoticDepthMetres;
   const double airNarcotic = gas::AirOxygenFraction * k + gas::AirNitrogenFraction;
   // The depth at which the oxygen reaches max pO2 (10 metres of water per bar).
-  const double modMetres = Finite((Divide(limits.maxPO2Bar, x.fO2) - 1) * 10);
+  const double modMetres = Showable((Divide(limits.maxPO2Bar, x.fO2) - 1) * 10);
   // The depth at which the mix is as narcotic as air at MND.
   const double narcoticLimitMetres =
-      Finite(Divide((mnd + 10) * airNarcotic, x.fO2 * k + x.fN2) - 10);
+      Showable(Divide((mnd + 10) * airNarcotic, x.fO2 * k + x.fN2) - 10);
   TopUpRow row;
   row.pressureKpa = pressureKpa;
   row.fractions = x;
   if (narcoticLimitMetres > modMetres) {
     row.depthMetres = modMetres;
     row.ppO2Bar = limits.maxPO2Bar;
-    row.nadMetres = Finite(((modMetres + 10) * (x.fO2 * k + x.fN2)) / airNarcotic - 10);
+    row.nadMetres = Showable(((modMetres + 10) * (x.fO2 * k + x.fN2)) / airNarcotic - 10);
   } else {
     row.depthMetres = narcoticLimitMetres;
-    row.ppO2Bar = Finite((narcoticLimitMetres / 10 + 1) * x.fO2);
+    row.ppO2Bar = Showable((narcoticLimitMetres / 10 + 1) * x.fO2);
     row.nadMetres = mnd;
   }
   return row;
@@ -98,7 +98,7 @@ TopUpRow AirTopUpRow(const CylinderContents& start, double pressureKpa, const To
 
 double TopUpStartPressureKpa(double pressureKpa, double pressureFactor) {
   // Tens of the user's unit: kPa / factor is hundredths of a unit, so / 1000 counts tens.
-  const double tens = console::TruncateDecimal(Finite(pressureKpa / pressureFactor / 1000), 0);
+  const double tens = console::TruncateDecimal(Showable(pressureKpa / pressureFactor / 1000), 0);
   return tens * 1000 * pressureFactor;
 }
 
@@ -123,7 +123,7 @@ std::vector<TopUpRow> AirTopUpRows(const AirTopUpTable& table, int firstRow, int
   for (int i = 0; i < firstRow; ++i) pressureKpa = pressureKpa + stepKpa;
   std::vector<TopUpRow> rows;
   for (int i = 0; i < rowCount; ++i) {
-    pressureKpa = Finite(pressureKpa + stepKpa);
+    pressureKpa = Showable(pressureKpa + stepKpa);
     rows.push_back(AirTopUpRow(table.start, pressureKpa, table.limits, table.narcoticOxygenFactor,
                                table.gasModel));
   }

@@ -3,6 +3,7 @@
 #include "calculators/air_top_up.h"
 #include "console/number_format.h"
 #include "shell/units.h"
+#include "topup/topup_lines.h"
 
 namespace korval::calculators {
 namespace {
@@ -24,20 +25,15 @@ std::string Pressure(double kpa, const shell::Settings& s) {
 
 }  // namespace
 
-std::string CompositionLine(const topup::GasComposition& mix) {
-  return " ( " + Percent(mix.fO2) + "% O2,  " + Percent(mix.fHe) + "% He,  " + Percent(mix.fN2) +
-         "% N2 )";
-}
-
 shell::Report InitialContentsLines(const AirTopUpRun& run) {
   return {" Initial contents      :" + Pressure(run.initial.pressureKpa, run.settings),
-          CompositionLine(run.initial.fractions)};
+          topup::CompositionLine(run.initial.fractions)};
 }
 
 shell::Report AddedGasLines(const AirTopUpRun& run) {
-  return {" Add gas               :", CompositionLine(run.addedGas), "",
+  return {" Add gas               :", topup::CompositionLine(run.addedGas), "",
           " After GAS is added    :" + Pressure(run.topUpStart.pressureKpa, run.settings) + " ",
-          CompositionLine(run.topUpStart.fractions)};
+          topup::CompositionLine(run.topUpStart.fractions)};
 }
 
 shell::Report TopUpTableHeading(const shell::Settings& settings) {

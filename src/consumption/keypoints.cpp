@@ -13,11 +13,11 @@ GasConsumption CalculateGas(const KeypointStore& store, double rateLitresPerMinu
     SegmentGas segment;
     segment.from = i;
     // The mean depth of the segment is (a + b) / 2, so its ambient pressure is that / 10 + 1.
-    segment.gasLitres = gas::Finite(((a.depthMetres + b.depthMetres) / 20 + 1) * r *
-                                    (b.timeMinutes - a.timeMinutes));
-    segment.durationMinutes = gas::Finite(b.timeMinutes - a.timeMinutes);
+    segment.gasLitres = gas::Showable(((a.depthMetres + b.depthMetres) / 20 + 1) * r *
+                                      (b.timeMinutes - a.timeMinutes));
+    segment.durationMinutes = gas::Showable(b.timeMinutes - a.timeMinutes);
     result.segments.push_back(segment);
-    result.totalLitres = gas::Finite(result.totalLitres + segment.gasLitres);
+    result.totalLitres = gas::Showable(result.totalLitres + segment.gasLitres);
   }
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include "blending/blending_calculators.h"
 #include "calculators/air_top_up.h"
+#include "calculators/heliair.h"
 #include "calculators/nitrox.h"
 #include "consumption/gas_consumption.h"
 #include "topup/topup_calculator.h"
@@ -11,6 +12,7 @@ namespace korval::shell {
 const std::vector<MenuCalculator>& MenuCalculators() {
   static const std::vector<MenuCalculator> calculators = {
       {1, true, &calculators::NitroxCalculator},
+      {2, true, &calculators::HeliairCalculator},
       {3, true, &topup::TrimixHeliumOxygenAir},
       {4, true, &blending::TrimixHeliumNitrox},
       {5, true, &topup::TrimixHeliumOxygenNitrox},
