@@ -172,38 +172,40 @@ void WriteAirTopUpReport(shell::Context& ctx, const AirTopUpRun& run) {
   shell::AppendReport(ctx, AirTopUpReport(run, rows));
 }
 
-}  // namespace
-
-void AirTopUpCalculator(shell::Context& ctx, const shell::Settings& settings) {
-  AirTopUpRun run(settings);
-  Console& con = ctx.console;
-  const shell::Panes& panes = ctx.panes;
-  const topup::CalculatorMenu menu{
+// The calculator's menu: initial contents, added gas, the table, the report, EXIT.
+topup::CalculatorMenu AirTopUpMenu(shell::Context& ctx, AirTopUpRun& run) {
+  return {
       AirTopUpMenuLines,
       true,
       5,
       {
           {1,
-           [&] {
-             shell::SelectPane(con, panes.PaneTopLeft);
-             SpecifyInitialContents(con, run);
+           [&ctx, &run] {
+             shell::SelectPane(ctx.console, ctx.panes.PaneTopLeft);
+             SpecifyInitialContents(ctx.console, run);
            }},
           {2,
-           [&] {
-             shell::SelectPane(con, panes.PaneTopLeft);
-             AddGas(con, run);
+           [&ctx, &run] {
+             shell::SelectPane(ctx.console, ctx.panes.PaneTopLeft);
+             AddGas(ctx.console, run);
            }},
           {3,
-           [&] {
-             shell::SelectPane(con, panes.PaneBottomLeft);
-             ShowAirTopUpTable(con, run);
+           [&ctx, &run] {
+             shell::SelectPane(ctx.console, ctx.panes.PaneBottomLeft);
+             ShowAirTopUpTable(ctx.console, run);
            }},
-          {4, [&] { WriteAirTopUpReport(ctx, run); }},
+          {4, [&ctx, &run] { WriteAirTopUpReport(ctx, run); }},
       },
       shell::LayoutTopUp,
   };
+}
+
+}  // namespace
+
+void AirTopUpCalculator(shell::Context& ctx, const shell::Settings& settings) {
+  AirTopUpRun run(settings);
   // A new run starts with its three flags cleared and an empty cylinder.
-  topup::RunCalculator(ctx, kIntroduction, nullptr, menu);
+  topup::RunCalculator(ctx, kIntroduction, nullptr, AirTopUpMenu(ctx, run));
 }
 
 }  // namespace korval::calculators

@@ -137,32 +137,39 @@ void CalculateHeliairFill(shell::Context& ctx, HeliairRun& run) {
   WriteLines(con, MixedHeliairLines(run.fill, s));
 }
 
-}  // namespace
-
-void HeliairCalculator(shell::Context& ctx, const shell::Settings& settings) {
-  HeliairRun run(settings);
-  Console& con = ctx.console;
-  const topup::CalculatorMenu menu{
+// The calculator's menu: the dive, the fill, the report, EXIT.
+topup::CalculatorMenu HeliairMenu(shell::Context& ctx, HeliairRun& run) {
+  return {
       HeliairMenuLines,
       true,
       4,
       {
-          {1, [&] { DefineDive(ctx, run); }},
+          {1, [&ctx, &run] { DefineDive(ctx, run); }},
           {2,
-           [&] {
-             shell::SelectPane(con, ctx.panes.PaneBottomLeft);
+           [&ctx, &run] {
+             shell::SelectPane(ctx.console, ctx.panes.PaneBottomLeft);
              CalculateHeliairFill(ctx, run);
            }},
-          {3, [&] { shell::AppendReport(ctx, HeliairReport(run)); }},
+          {3, [&ctx, &run] { WriteHeliairReport(ctx, run); }},
       },
   };
+}
+
+}  // namespace
+
+void WriteHeliairReport(shell::Context& ctx, const HeliairRun& run) {
+  shell::AppendReport(ctx, HeliairReport(run));
+}
+
+void HeliairCalculator(shell::Context& ctx, const shell::Settings& settings) {
+  HeliairRun run(settings);
   topup::RunCalculator(
       ctx, kIntroduction,
       [&] {
         run.DiveDefined = 0;
         ResetHeliairFill(run);
       },
-      menu);
+      HeliairMenu(ctx, run));
 }
 
 }  // namespace korval::calculators

@@ -31,6 +31,9 @@ shell::Report MixedHeliairLines(const HeliairFillResult& fill, const shell::Sett
 // sections that the run holds.
 shell::Report HeliairReport(const HeliairRun& run);
 
+// Appends the run's report to MIXDAT.OUT; nothing is shown unless the file fails.
+void WriteHeliairReport(shell::Context& ctx, const HeliairRun& run);
+
 // The entry of main-menu item 2.
 void HeliairCalculator(shell::Context& ctx, const shell::Settings& settings);
 

@@ -157,7 +157,9 @@ void ChangeKeypoint(shell::Context& ctx) {
   store.At(k).depthMetres = con.ReadReal();
   EnterTime(con, store, k);
 
-  WriteWholeTable(con, store);
+  // The table again with the new values: the whole of it when it fits, else the changed
+  // keypoint's page.
+  WriteTablePage(con, store, k, true);
   shell::SelectPane(con, ctx.panes.PaneBottomLeft);
   con.Clear();
 }
@@ -184,36 +186,38 @@ void CalculateGasConsumption(shell::Context& ctx) {
   con.Write(" Total Gasconsumption : " + Fixed(result.totalLitres, 4, 0) + " [l]");
 }
 
-}  // namespace
-
-void GasConsumptionCalculator(shell::Context& ctx, const shell::Settings& /*settings*/) {
-  Console& con = ctx.console;
-  const shell::Panes& panes = ctx.panes;
-  const topup::CalculatorMenu menu{
+// The calculator's menu: define, change, calculate, EXIT.
+topup::CalculatorMenu ConsumptionMenu(shell::Context& ctx) {
+  return {
       ConsumptionMenuLines,
       true,
       4,
       {
           {1,
-           [&] {
-             shell::SelectPane(con, panes.PaneTopLeft);
+           [&ctx] {
+             shell::SelectPane(ctx.console, ctx.panes.PaneTopLeft);
              DefineKeypoints(ctx);
            }},
           {2,
-           [&] {
-             shell::SelectPane(con, panes.PaneTopLeft);
+           [&ctx] {
+             shell::SelectPane(ctx.console, ctx.panes.PaneTopLeft);
              ChangeKeypoint(ctx);
            }},
           {3,
-           [&] {
-             shell::SelectPane(con, panes.PaneBottomLeft);
+           [&ctx] {
+             shell::SelectPane(ctx.console, ctx.panes.PaneBottomLeft);
              CalculateGasConsumption(ctx);
            }},
       },
       shell::LayoutConsumption,
   };
+}
+
+}  // namespace
+
+void GasConsumptionCalculator(shell::Context& ctx, const shell::Settings& /*settings*/) {
   // No introduction: the panes come at once.
-  topup::RunMenu(ctx, menu);
+  topup::RunMenu(ctx, ConsumptionMenu(ctx));
 }
 
 }  // namespace korval::consumption

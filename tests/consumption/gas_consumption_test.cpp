@@ -187,8 +187,14 @@ TEST_F(GasConsumptionProgramTest, ALongProfileIsReadOnLabelledRows) {
   table.insert(table.end(), {" (8)           8             80", " (9)          45"});
   table.resize(11);
   EXPECT_EQ(testing::PaneRows(ninth, kTable), table) << "waiting for the new time of keypoint 9";
+  // After the change the table shows keypoint 9's page with its new values.
+  const console::Screen& calculated = LastShownWith("Total Gasconsumption");
+  table = kHeading;
+  table.insert(table.end(), {" (8)           8             80", " (9)          45             95"});
+  table.resize(11);
+  EXPECT_EQ(testing::PaneRows(calculated, kTable), table);
   // Segment 8 to 9: 15 min at a mean of 26.5 m at 10 l/min; ten lines scroll the nine rows.
-  EXPECT_EQ(testing::PaneRow(LastShownWith("Total Gasconsumption"), kResults, 8),
+  EXPECT_EQ(testing::PaneRow(calculated, kResults, 8),
             " (8) -" + kTriangle + " (9) :   15 [min] :  548 [l]");
 }
 
