@@ -15,6 +15,8 @@ start_at_main_menu() {
   find "$WORK" -mindepth 1 -delete
   printf '1\r\n1\r\n0\r\n' >"$WORK/DEFAULT.DAT"
   start_korval
+  wait_for "Graphics error : "
+  keys Enter
   wait_for "WELCOME TO KORVAL Version 5.4"
   keys Enter
   wait_for " IMPORTANT - IMPORTANT - IMPORTANT"

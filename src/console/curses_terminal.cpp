@@ -16,6 +16,7 @@
 #include <string>
 
 #include "console/cp437.h"
+#include "console/terminal_graphics.h"
 
 namespace korval::console {
 namespace {
@@ -46,6 +47,8 @@ CursesTerminal::CursesTerminal() {
   }
   std::setlocale(LC_ALL, "");
   InstallSignalHandlers();  // before initscr, so that ncurses leaves them to us
+  // Asked before curses takes the terminal, so that the answers never reach the keyboard.
+  GraphicsChoice pictures = ProbeTerminalGraphics(STDIN_FILENO, STDOUT_FILENO);
   if (initscr() == nullptr) throw std::runtime_error("cannot start the terminal");
   gActive = true;
   std::atexit(&CursesTerminal::Restore);
@@ -55,6 +58,17 @@ CursesTerminal::CursesTerminal() {
   keypad(stdscr, TRUE);
   set_escdelay(25);
   scrollok(stdscr, FALSE);
+  TerminalGraphics::TextHooks hooks;
+  hooks.blankForPicture = [] {
+    clear();
+    refresh();
+    curs_set(0);
+  };
+  hooks.redrawAfterPicture = [] {
+    curs_set(1);
+    clearok(curscr, TRUE);
+  };
+  graphics_ = std::make_unique<TerminalGraphics>(std::move(pictures), STDOUT_FILENO, hooks);
 }
 
 CursesTerminal::~CursesTerminal() { Restore(); }
@@ -62,8 +76,12 @@ CursesTerminal::~CursesTerminal() { Restore(); }
 void CursesTerminal::Restore() {
   if (!gActive) return;
   gActive = false;
+  TerminalGraphics::TakeDownPictures();
+  curs_set(1);
   endwin();
 }
+
+GraphicsDevice* CursesTerminal::Graphics() { return graphics_.get(); }
 
 void CursesTerminal::ThrowIfSignalled() const {
   if (gSignal != 0) throw Interrupted(gSignal);

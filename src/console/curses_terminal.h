@@ -10,10 +10,12 @@
 
 namespace korval::console {
 
+class TerminalGraphics;
+
 class CursesTerminal : public Terminal {
  public:
-  // Takes over the terminal on standard input and output. Throws std::runtime_error
-  // when there is none.
+  // Takes over the terminal on standard input and output, after asking it what pictures
+  // it shows. Throws std::runtime_error when there is none.
   CursesTerminal();
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;
@@ -22,6 +24,7 @@ class CursesTerminal : public Terminal {
   void Show(const Screen& screen) override;
   std::optional<Key> NextKey(int timeoutMs) override;
   void Sleep(int ms) override;
+  GraphicsDevice* Graphics() override;
 
   // Gives the terminal back in its normal mode; safe to call more than once.
   static void Restore();
@@ -32,6 +35,7 @@ class CursesTerminal : public Terminal {
   std::optional<Key> Translate(int status, unsigned int code);
 
   std::unique_ptr<Screen> shown_;  // what the program last asked to show
+  std::unique_ptr<TerminalGraphics> graphics_;
 };
 
 }  // namespace korval::console

@@ -24,6 +24,9 @@ class ScriptedTerminal : public Terminal {
     Type("\n");
   }
   bool ScriptDone() const { return keys_.empty(); }
+  // Gives the terminal a picture display (the test keeps it); none by default.
+  void OfferGraphics(GraphicsDevice* graphics) { graphics_ = graphics; }
+  GraphicsDevice* Graphics() override { return graphics_; }
   int SleptMs() const { return sleptMs_; }
   // Every screen the program showed, in order: what a user saw each time it waited.
   const std::vector<Screen>& Shown() const { return shown_; }
@@ -45,6 +48,7 @@ class ScriptedTerminal : public Terminal {
   std::deque<Key> keys_;
   std::vector<Screen> shown_;
   std::function<void(const Screen&)> watch_;
+  GraphicsDevice* graphics_ = nullptr;
   int sleptMs_ = 0;
 };
 

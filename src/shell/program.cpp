@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "shell/context.h"
+#include "shell/graphic_welcome.h"
 #include "shell/info_screens.h"
 #include "shell/main_menu.h"
 #include "shell/notices.h"
@@ -33,7 +34,10 @@ int ProgramStart(console::Console& con, FileStore& files) {
   Context ctx(con, files);
   con.FullScreen();
   con.Clear();
+  Graphics graphics = StartGraphics(con);
   Settings settings = LoadStartupSettings(ctx);
+  ShowGraphicWelcome(con, graphics);
+  LeaveGraphics(graphics);
   con.Clear();
   ShowWelcomeText(con, settings);
   StartResultsFile(ctx);

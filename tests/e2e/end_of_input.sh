@@ -3,6 +3,8 @@
 source "$(dirname "$0")/lib.bash"
 printf '1\r\n1\r\n0\r\n' > "$WORK/DEFAULT.DAT"
 start_korval
+wait_for "Graphics error : "
+keys Enter
 wait_for "WELCOME TO KORVAL Version 5.4"
 keys Enter Enter
 wait_for " Select ITEM No.:"
@@ -14,6 +16,8 @@ status=$(wait_exit)
 
 # A terminal smaller than 80 x 25 asks for a larger window until it is resized.
 start_korval
+wait_for "Graphics error : "
+keys Enter
 wait_for "WELCOME TO KORVAL Version 5.4"
 tmux -L "$SOCKET" resize-window -t "$SESSION" -x 60 -y 20
 wait_for "Please make this window at least 80 x 25 characters."

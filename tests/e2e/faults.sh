@@ -11,6 +11,8 @@ printf '1\r\n1\r\n0\r\n' > "$WORK/readonly/DEFAULT.DAT"
 chmod 555 "$WORK/readonly"
 KORVAL_DIR="$WORK/readonly" KORVAL_WRAP="setpriv --reuid=65534 --regid=65534 --clear-groups" \
   start_korval
+wait_for "Graphics error : "
+keys Enter
 wait_for "WELCOME TO KORVAL Version 5.4"
 keys Enter Enter
 wait_for " MIXDAT.OUT: Permission denied"
@@ -32,6 +34,8 @@ expect_terminal_restored
 # with the defaults, then takes the default for the garbled line only.
 printf '2\r\n1\r\n1\r\n' > "$WORK/DEFAULT.DAT"
 start_korval
+wait_for "Graphics error : "
+keys Enter
 wait_for "WELCOME TO KORVAL Version 5.4"
 keys Enter Enter
 wait_for " 14 : Units           :  Imperial"
@@ -57,6 +61,8 @@ keys "19" Enter
 printf '1\r\n1\r\n0\r\n' > "$WORK/DEFAULT.DAT"
 for signal in TERM HUP; do
   start_korval
+  wait_for "Graphics error : "
+  keys Enter
   wait_for "WELCOME TO KORVAL Version 5.4"
   keys Enter Enter
   wait_for " Select ITEM No.:"
@@ -69,6 +75,8 @@ done
 
 # 4. Ctrl-C while item 12 pages the file, and hostile bytes in it.
 start_korval
+wait_for "Graphics error : "
+keys Enter
 wait_for "WELCOME TO KORVAL Version 5.4"
 keys Enter Enter
 wait_for " Select ITEM No.:"
@@ -85,6 +93,8 @@ expect_terminal_restored
 
 # 5. Escape and control keys typed at a prompt are not typed text.
 start_korval
+wait_for "Graphics error : "
+keys Enter
 wait_for "WELCOME TO KORVAL Version 5.4"
 keys Enter Enter
 wait_for " Select ITEM No.:"

@@ -5,6 +5,8 @@
 source "$(dirname "$0")/lib.bash"
 printf '1\r\n1\r\n0\r\n' > "$WORK/DEFAULT.DAT"
 start_korval
+wait_for "Graphics error : "
+keys Enter
 wait_for "WELCOME TO KORVAL Version 5.4"
 keys Enter
 wait_for "Default: Gas Model         = Real Gas"

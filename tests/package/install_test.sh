@@ -65,6 +65,8 @@ grep -qF "korval - gas blending calculator for technical divers" <<<"$manual" ||
 # First run, as a new user would: an empty directory, no DEFAULT.DAT yet.
 source "$(dirname "$0")/../e2e/lib.bash" "$korval"
 start_korval
+wait_for "Graphics error : "
+keys Enter
 wait_for "WELCOME TO KORVAL Version 5.4"
 keys Enter
 wait_for "Default: Units             = Metric"

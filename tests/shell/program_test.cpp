@@ -58,7 +58,7 @@ TEST(Program, WelcomePagesShowTheSettingsInForce) {
   ProgramRun run;
   run.dir.Write("DEFAULT.DAT", "2\r\n2\r\n1\r\n");
   run.Run(std::string(kPastWelcome) + kExit);
-  const auto page1 = run.ShownRows(0);
+  const auto page1 = run.ShownRows(1);  // after the wait of the graphic welcome page
   EXPECT_EQ(page1[0], "  WELCOME TO KORVAL Version 5.4");
   EXPECT_EQ(page1[7], " in a \"Ideal Gas Mode\", if this gives better accuracy");
   EXPECT_EQ(page1[10], " Last update: 10.10.2000");
@@ -107,9 +107,9 @@ TEST(Program, ABadSettingIsNoticedAtStartAndTheFileLeftAlone) {
   run.dir.Write("DEFAULT.DAT", "7\r\n2\r\n0\r\n");
   run.Run(std::string("\n") + kPastWelcome + kExit);
   EXPECT_EQ(run.status, 0);
-  const auto notice = run.ShownRows(0);
-  EXPECT_EQ(notice[0], " DEFAULT.DAT: the Units setting is not valid; using 1.");
-  EXPECT_EQ(notice[1], " Press RETURN to continue...");
+  const auto notice = run.ShownRows(0);  // under the line that says there are no graphics
+  EXPECT_EQ(notice[1], " DEFAULT.DAT: the Units setting is not valid; using 1.");
+  EXPECT_EQ(notice[2], " Press RETURN to continue...");
   EXPECT_EQ(run.dir.Read("DEFAULT.DAT"), "7\r\n2\r\n0\r\n");
   EXPECT_EQ(run.ShownRows(-1), MenuRows("Metric", "Ideal Gas", "No", "19"));
 }

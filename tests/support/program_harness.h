@@ -39,8 +39,9 @@ class TempDirectory {
   std::filesystem::path path_;
 };
 
-// Keys that take the program from start-up to the main menu: the two welcome pages.
-inline constexpr const char* kPastWelcome = "\n\n";
+// Keys that take the program from start-up to the main menu: the graphic welcome page
+// (or its wait without graphics) and the two text welcome pages.
+inline constexpr const char* kPastWelcome = "\n\n\n";
 
 struct ProgramRun {
   TempDirectory dir;
