@@ -94,11 +94,7 @@ double Parse(const std::string& text, bool negative) {
 
 std::string Fixed(double value, int width, int decimals) {
   if (decimals < 0) decimals = 0;
-  // A value that is not a number is a calculation that failed; it is never meant to be
-  // shown, and if it is, it shows as a glyph no key can type: the infinity sign, or an
-  // inverted question mark.
-  if (std::isnan(value)) return PadLeft(kNotANumberGlyph, width);
-  if (std::isinf(value)) return PadLeft(value < 0 ? "-" + kInfinityGlyph : kInfinityGlyph, width);
+  if (!std::isfinite(value)) throw UnshowableNumber();
   std::string text = Text(Cut(ToDecimal(value), decimals, true), decimals);
   if (value < 0) text.insert(0, 1, '-');
   return PadLeft(text, width);

@@ -6,17 +6,23 @@
 // 10.4499..., shows as 10.5, as a hand calculation gives.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 namespace korval::console {
 
-// What Fixed shows for a value that is not a finite number (console glyphs 236 and 168).
-inline const std::string kInfinityGlyph = "\xEC";
-inline const std::string kNotANumberGlyph = "\xA8";
+// A figure that is not a finite number: the calculation behind it failed, and no diver
+// must ever read it. Fixed refuses to write one; the calculator's menu says so in its
+// pane instead.
+class UnshowableNumber : public std::runtime_error {
+ public:
+  UnshowableNumber() : std::runtime_error("a figure that is not a finite number") {}
+};
 
 // Fixed-point, width `width`, `decimals` decimals: right-aligned in `width` characters (a
 // value that needs more room takes it), no decimal point when `decimals` is 0. A value
 // below zero keeps its minus sign even when it rounds to zero; zero itself has none.
+// Throws UnshowableNumber for an infinite or undefined value.
 std::string Fixed(double value, int width, int decimals);
 
 // Integer right-aligned in `width` characters; width 0 means no padding.

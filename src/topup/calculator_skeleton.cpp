@@ -1,5 +1,9 @@
 #include "topup/calculator_skeleton.h"
 
+#include "console/number_format.h"
+#include "gas/calc_error.h"
+#include "shell/notices.h"
+
 namespace korval::topup {
 
 std::vector<std::string> TrimixMenuLines() {
@@ -14,6 +18,24 @@ void ShowIntroduction(console::Console& con, const std::vector<std::string_view>
   con.Write(" Press RETURN to continue...");
   con.Wait();
 }
+
+namespace {
+
+// Runs one menu item. A calculation that cannot be done, wherever in the item it turns up
+// (a figure too large to write, a division by zero the item did not expect), is said in
+// the pane where the item was working, and the menu comes back; results stored before
+// stay as they were.
+void RunItem(console::Console& con, const MenuItem& item) {
+  try {
+    item.action();
+  } catch (const gas::CalcError& error) {
+    shell::ShowCalcError(con, error);
+  } catch (const console::UnshowableNumber&) {
+    shell::ShowCalcError(con, gas::CalcError(gas::CalcFault::kOverflow));
+  }
+}
+
+}  // namespace
 
 void RunMenu(shell::Context& ctx, const CalculatorMenu& menu) {
   console::Console& con = ctx.console;
@@ -31,7 +53,7 @@ void RunMenu(shell::Context& ctx, const CalculatorMenu& menu) {
     if (number == menu.exitItem) break;
     for (const MenuItem& item : menu.items) {
       if (item.number == number) {
-        item.action();
+        RunItem(con, item);
         break;
       }
     }

@@ -36,10 +36,11 @@ TEST(FixedFormat, RoundsHalvesOnTheDecimalMeaning) {
   }
 }
 
-TEST(FixedFormat, AValueThatFailedShowsAsAGlyphNoKeyCanType) {
-  EXPECT_EQ(Fixed(std::numeric_limits<double>::infinity(), 4, 1), "   \xEC");
-  EXPECT_EQ(Fixed(-std::numeric_limits<double>::infinity(), 4, 1), "  -\xEC");
-  EXPECT_EQ(Fixed(std::nan(""), 2, 0), " \xA8");
+TEST(FixedFormat, AValueThatFailedIsNeverWritten) {
+  EXPECT_THROW(Fixed(std::numeric_limits<double>::infinity(), 4, 1), UnshowableNumber);
+  EXPECT_THROW(Fixed(-std::numeric_limits<double>::infinity(), 4, 1), UnshowableNumber);
+  EXPECT_THROW(Fixed(std::nan(""), 2, 0), UnshowableNumber);
+  EXPECT_EQ(Fixed(1e300, 1, 0).size(), 301u);  // huge but finite: shown as computed
 }
 
 TEST(IntegerFormat, RightAlignsInItsWidth) {

@@ -1,5 +1,7 @@
 // What must hold after any run of the program, whatever was typed: used by the fuzzer
-// and by the tests that replay its corpus.
+// and by the tests that replay its corpus. No figure of a failed calculation can reach
+// the screen or a report: the number format refuses to write one, and the property is
+// that such a refusal never ends the program.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/number_format.h"
 #include "console/scripted_terminal.h"
 #include "shell/program.h"
 #include "support/memory_file_store.h"
@@ -36,24 +37,9 @@ inline std::string CheckReport(std::string_view report) {
   if (report.find("*****************************************************") == std::string::npos) {
     return "no box";
   }
-  for (const std::string& bad : {console::kInfinityGlyph, console::kNotANumberGlyph}) {
-    if (report.find(bad) != std::string::npos) return "a value that failed";
-  }
   return "";
 }
 
-// Empty string when `screen` shows nothing that betrays a failed calculation.
-inline std::string CheckScreen(const console::Screen& screen) {
-  for (int row = 1; row <= console::Screen::kRows; ++row) {
-    const std::string text = screen.Row(row);
-    for (const std::string& bad : {console::kInfinityGlyph, console::kNotANumberGlyph}) {
-      if (text.find(bad) != std::string::npos) {
-        return "row " + std::to_string(row) + " shows a value that failed: " + text;
-      }
-    }
-  }
-  return "";
-}
 
 struct PropertyRun {
   std::string failure;  // empty when every property held
@@ -68,18 +54,19 @@ inline PropertyRun RunWithProperties(uint8_t choice, std::string_view keys,
   const std::string initialSettings = SettingsFileFor(choice);
   if (choice % 11 != 9) files.files["DEFAULT.DAT"] = initialSettings;
   console::ScriptedTerminal terminal;
-  terminal.Watch([&](const console::Screen& screen) {
-    if (result.failure.empty()) result.failure = CheckScreen(screen);
-  });
+  terminal.Watch([](const console::Screen&) {});  // a long run keeps no screens
   terminal.Type(pastWelcome);
   terminal.Type(keys);
   console::Console con(terminal);
   try {
     result.status = shell::ProgramStart(con, files);
   } catch (const console::InputEnded&) {
+  } catch (const std::exception& error) {
+    // A failed figure (or anything else) that got past the calculator's menu would end
+    // the program: that is the fault to find.
+    result.failure = std::string("the program ended on: ") + error.what();
+    return result;
   }
-  if (!result.failure.empty()) return result;
-  if (result.failure.empty()) result.failure = CheckScreen(con.screen());
   for (size_t i = 1; i < files.appended.size() && result.failure.empty(); ++i) {
     const std::string why = CheckReport(files.appended[i]);
     if (!why.empty()) result.failure = "report " + std::to_string(i) + ": " + why;
