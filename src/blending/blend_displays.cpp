@@ -2,24 +2,18 @@
 
 #include <string>
 
-#include "blending/blend_text.h"
 #include "console/number_format.h"
+#include "shell/figures.h"
 #include "shell/units.h"
 
 namespace korval::blending {
+
+using shell::Percent;
 namespace {
 
 using console::Fixed;
 using shell::Report;
 using shell::Settings;
-
-std::string Pressure(double kpa, int width, int decimals, const Settings& s) {
-  return Fixed(shell::KpaToShown(kpa, s), width, decimals);
-}
-
-std::string Depth(double metres, int width, int decimals, const Settings& s) {
-  return Fixed(shell::MetresToShown(metres, s), width, decimals);
-}
 
 void Append(Report& to, const Report& lines) {
   to.insert(to.end(), lines.begin(), lines.end());
@@ -53,8 +47,8 @@ Report FillShareLines(const BlendFillResult& fill, const BlendFamily& family) {
 std::string AddLine(std::string_view head, double addedKpa, double toKpa, std::string_view gap,
                     const Settings& s) {
   const std::string unit = std::string(gap) + "[" + s.PressureUnit + "]";
-  return std::string(head) + Pressure(addedKpa, 4, 0, s) + unit +
-         " to : " + Pressure(toKpa, 4, 0, s) + unit;
+  return std::string(head) + shell::PressureFigure(addedKpa, s, 4, 0) + unit +
+         " to : " + shell::PressureFigure(toKpa, s, 4, 0) + unit;
 }
 
 Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
@@ -70,8 +64,9 @@ Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
   Append(lines,
          {
              "",
-             " Initial pressure           : " + Pressure(fill.initial.pressureKpa, 4, 0, s) + " [" +
-                 s.PressureUnit + "]",
+             " Initial pressure           : " +
+                 shell::PressureFigure(fill.initial.pressureKpa, s, 4, 0) + " [" + s.PressureUnit +
+                 "]",
              " Initial contents           : (" + ThreeContents(fill.initial.mix) + ")",
              AddLine(family.reportHelioxAdd, fill.helioxAddedKpa, fill.intermediatePressureKpa, " ",
                      s),
@@ -83,18 +78,18 @@ Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
          });
   if (run.DiveDefined == 1) {
     const MixAtDepthValues& v = fill.atDepth;
-    Append(lines,
-           {
-               " Which gives          : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
-               "                        ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
-               "                        ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
-               "                        NAD  =" + Depth(v.nadMetres, 6, 2, s) + " [" + s.DepthUnit +
-                   "]",
-               "",
-               " For a dive to " + Depth(run.dive.depthMetres, 7, 2, s) + "[" + s.DepthUnit + "]",
-               "",
-               "",
-           });
+    Append(lines, {
+                      " Which gives          : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
+                      "                        ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
+                      "                        ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
+                      "                        NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) +
+                          " [" + s.DepthUnit + "]",
+                      "",
+                      " For a dive to " + shell::DepthFigure(run.dive.depthMetres, s, 7, 2) + "[" +
+                          s.DepthUnit + "]",
+                      "",
+                      "",
+                  });
   }
   return lines;
 }
@@ -115,7 +110,8 @@ Report IdealBlendLines(const IdealBlend& ideal, const Settings& s, const BlendFa
              " Gives         : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
              "                 ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
              "                 ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
-             "                 NAD  =" + Depth(v.nadMetres, 6, 2, s) + " [" + s.DepthUnit + "]",
+             "                 NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" +
+                 s.DepthUnit + "]",
              "",
              " The above mix may be made from : ",
              family.helioxShareLine(ShareLineUse::kBlendDisplay, ideal.helioxShare, ideal.gases),
@@ -135,7 +131,8 @@ Report AlternativeAtDepthLines(const MixAtDepthValues& v, const Settings& s) {
       " Gives          : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
       "                  ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
       "                  ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
-      "                  NAD  =" + Depth(v.nadMetres, 6, 2, s) + " [" + s.DepthUnit + "]",
+      "                  NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" + s.DepthUnit +
+          "]",
   };
 }
 
@@ -155,8 +152,8 @@ Report AlternativeBlendLines(const AlternativeBlend& alternative, const Settings
 
 Report FillLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family) {
   return {
-      " Initial pressure         : " + Pressure(fill.initial.pressureKpa, 4, 0, s) + "[" +
-          s.PressureUnit + "]",
+      " Initial pressure         : " + shell::PressureFigure(fill.initial.pressureKpa, s, 4, 0) +
+          "[" + s.PressureUnit + "]",
       " Initial O2 contents      : " + Percent(fill.initial.mix.fO2, 6, 2) + "[%]",
       AddLine(family.fillHelioxAdd, fill.helioxAddedKpa, fill.intermediatePressureKpa, "", s),
       " Intermediate O2 contents : " + Percent(fill.intermediate.fO2, 6, 2) + "[%]",
@@ -172,13 +169,13 @@ Report FillSummaryLines(const BlendFillResult& fill, const Settings& s, const Bl
   lines.emplace_back();
   if (atDepth) {
     const MixAtDepthValues& v = fill.atDepth;
-    Append(lines,
-           {
-               " Which gives : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
-               "               ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
-               "               ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
-               "               NAD  =" + Depth(v.nadMetres, 6, 2, s) + " [" + s.DepthUnit + "]",
-           });
+    Append(lines, {
+                      " Which gives : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
+                      "               ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
+                      "               ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
+                      "               NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" +
+                          s.DepthUnit + "]",
+                  });
   }
   return lines;
 }
@@ -186,11 +183,13 @@ Report FillSummaryLines(const BlendFillResult& fill, const Settings& s, const Bl
 Report TargetInputsLines(const InitialContents& initial, const SourceGases& gases,
                          double goalPressureKpa, const Settings& s) {
   return {
-      " Initial contents : " + Pressure(initial.pressureKpa, 4, 1, s) + " [" + s.PressureUnit + "]",
+      " Initial contents : " + shell::PressureFigure(initial.pressureKpa, s, 4, 1) + " [" +
+          s.PressureUnit + "]",
       " (" + ThreeContents(initial.mix) + ")",
       "",
       " Available NITROX O2    [%] : " + Percent(gases.topUpOxygen, 3, 1),
-      " Goal TRIMIX pressure [" + s.PressureUnit + "] : " + Pressure(goalPressureKpa, 3, 1, s),
+      " Goal TRIMIX pressure [" + s.PressureUnit +
+          "] : " + shell::PressureFigure(goalPressureKpa, s, 3, 1),
   };
 }
 
@@ -198,8 +197,8 @@ Report PossibleBlendLines(const PossibleBlend& possible, const Settings& s,
                           const BlendFamily& family) {
   const GasComposition& mix = possible.finalMix;
   Report lines = {
-      " Possible blend : " + Pressure(possible.goalPressureKpa, 6, 2, s) + " [" + s.PressureUnit +
-          "]",
+      " Possible blend : " + shell::PressureFigure(possible.goalPressureKpa, s, 6, 2) + " [" +
+          s.PressureUnit + "]",
       " ( " + Percent(mix.fO2, 4, 2) + " / " + Percent(mix.fHe, 4, 2) + " / " +
           Percent(mix.fN2, 4, 2) + " )",
       "",
@@ -230,16 +229,17 @@ Report BlendReport(const BlendingRun& run, const BlendFamily& family) {
                 });
   if (run.DiveDefined == 1) {
     const DiveParticulars& dive = run.dive;
-    Append(lines, {
-                      " Dive Particulars...",
-                      "",
-                      " Depth               : " + Depth(dive.depthMetres, 6, 2, s) + "[" +
-                          s.DepthUnit + "]",
-                      " Narcotic depth      : " + Depth(dive.narcoticDepthMetres, 6, 2, s) + "[" +
-                          s.DepthUnit + "]",
-                      " Max pO2             : " + Fixed(dive.maxPO2Bar, 6, 2) + "[bar]",
-                      "",
-                  });
+    Append(lines,
+           {
+               " Dive Particulars...",
+               "",
+               " Depth               : " + shell::DepthFigure(dive.depthMetres, s, 6, 2) + "[" +
+                   s.DepthUnit + "]",
+               " Narcotic depth      : " + shell::DepthFigure(dive.narcoticDepthMetres, s, 6, 2) +
+                   "[" + s.DepthUnit + "]",
+               " Max pO2             : " + Fixed(dive.maxPO2Bar, 6, 2) + "[bar]",
+               "",
+           });
     Append(lines, IdealBlendLines(run.idealBlend, s, family));
     Append(lines, {"", ""});
   }

@@ -1,8 +1,10 @@
 #include "blending/blend_family.h"
 
-#include "blending/blend_text.h"
+#include "shell/figures.h"
 
 namespace korval::blending {
+
+using shell::Percent;
 
 std::vector<std::string_view> BlendingIntroduction(std::string_view title,
                                                    std::string_view underline,

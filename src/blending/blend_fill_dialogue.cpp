@@ -4,15 +4,17 @@
 
 #include "blending/blend_computations.h"
 #include "blending/blend_displays.h"
-#include "blending/blend_text.h"
 #include "blending/blending_dialogues.h"
 #include "console/number_format.h"
 #include "gas/calc_error.h"
+#include "shell/figures.h"
 #include "shell/notices.h"
 #include "shell/units.h"
 #include "topup/blend_inputs.h"
 
 namespace korval::blending {
+
+using shell::Percent;
 namespace {
 
 // Asks the heliox by its oxygen content when the family has one to ask, and writes its

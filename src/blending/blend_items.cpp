@@ -6,6 +6,7 @@
 #include "blending/blending_dialogues.h"
 #include "console/number_format.h"
 #include "gas/calc_error.h"
+#include "shell/figures.h"
 #include "shell/notices.h"
 #include "shell/units.h"
 #include "topup/blend_inputs.h"
@@ -78,8 +79,7 @@ void TryAlternativeBlend(BlendingSession& s) {
 
   shell::SelectPane(con, s.ctx.panes.PaneBottomRight);
   con.Clear();
-  con.WriteLine(" An alternative " +
-                console::Fixed(shell::MetresToShown(run.dive.depthMetres, run.settings), 4, 1) +
+  con.WriteLine(" An alternative " + shell::DepthFigure(run.dive.depthMetres, run.settings, 4, 1) +
                 "[" + run.settings.DepthUnit + "] MIX may ");
   con.WriteLine(s.family.alternativeGasLine);
   con.Write(" containing O2 [%] : ");

@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "blending/blend_family.h"
-#include "blending/blend_text.h"
 #include "blending/blending_dialogues.h"
 #include "console/number_format.h"
+#include "shell/figures.h"
 #include "topup/blend_inputs.h"
 #include "topup/calculator_skeleton.h"
 
 namespace korval::blending {
+
+using shell::Percent;
 namespace {
 
 std::string MenuLine(int number, std::string_view text) {

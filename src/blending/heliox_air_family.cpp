@@ -2,11 +2,13 @@
 // nitrogen, so the blends say which heliox the dive needs.
 #include "blending/blend_computations.h"
 #include "blending/blend_family.h"
-#include "blending/blend_text.h"
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "shell/figures.h"
 
 namespace korval::blending {
+
+using shell::Percent;
 namespace {
 
 using gas::Divide;

@@ -2,11 +2,13 @@
 // one) is filled first, a nitrox tops up. The blends say which nitrox the dive needs.
 #include "blending/blend_computations.h"
 #include "blending/blend_family.h"
-#include "blending/blend_text.h"
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "shell/figures.h"
 
 namespace korval::blending {
+
+using shell::Percent;
 namespace {
 
 using gas::Divide;

@@ -3,10 +3,12 @@
 // evaluated them.
 #include "blending/blend_computations.h"
 #include "blending/blend_family.h"
-#include "blending/blend_text.h"
 #include "gas/calc_error.h"
+#include "shell/figures.h"
 
 namespace korval::blending {
+
+using shell::Percent;
 namespace {
 
 using gas::Divide;

@@ -6,6 +6,7 @@
 
 #include "console/number_format.h"
 #include "gas/calc_error.h"
+#include "shell/figures.h"
 #include "shell/notices.h"
 #include "shell/panes.h"
 #include "shell/units.h"
@@ -94,9 +95,8 @@ void AddGas(Console& con, AirTopUpRun& run) {
   double pressureKpa = 0.0;
   do {
     con.Clear();
-    con.WriteLine(
-        " Initial contents:" + console::Fixed(shell::KpaToShown(run.initial.pressureKpa, s), 6, 0) +
-        " [" + s.PressureUnit + "]");
+    con.WriteLine(" Initial contents:" + shell::PressureFigure(run.initial.pressureKpa, s, 6, 0) +
+                  " [" + s.PressureUnit + "]");
     con.WriteLine(topup::CompositionLine(run.initial.fractions));
     con.LineEnd();
     con.WriteLine(" Composition of GAS to be added...");

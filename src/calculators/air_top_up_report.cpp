@@ -2,6 +2,7 @@
 
 #include "calculators/air_top_up.h"
 #include "console/number_format.h"
+#include "shell/figures.h"
 #include "shell/units.h"
 #include "topup/topup_lines.h"
 
@@ -11,7 +12,7 @@ namespace {
 using console::Fixed;
 
 std::string Percent(double fraction) {
-  return Fixed(fraction * 100, 4, 1);
+  return shell::Percent(fraction, 4, 1);
 }
 
 void Append(shell::Report& report, const shell::Report& lines) {
@@ -20,7 +21,7 @@ void Append(shell::Report& report, const shell::Report& lines) {
 
 // A cylinder pressure in whole units of the user's choice, with its unit.
 std::string Pressure(double kpa, const shell::Settings& s) {
-  return Fixed(shell::KpaToShown(kpa, s), 6, 0) + " [" + s.PressureUnit + "]";
+  return shell::PressureFigure(kpa, s, 6, 0) + " [" + s.PressureUnit + "]";
 }
 
 }  // namespace
@@ -43,12 +44,11 @@ shell::Report TopUpTableHeading(const shell::Settings& settings) {
 }
 
 std::string TopUpRowLine(const TopUpRow& row, const shell::Settings& settings) {
-  return "  " + Fixed(shell::KpaToShown(row.pressureKpa, settings), 5, 0) + "     " +
+  return "  " + shell::PressureFigure(row.pressureKpa, settings, 5, 0) + "     " +
          Percent(row.fractions.fO2) + "      " + Percent(row.fractions.fHe) + "      " +
          Percent(row.fractions.fN2) + "    " + "   " +
-         Fixed(shell::MetresToShown(row.depthMetres, settings), 5, 0) + "         " +
-         Fixed(row.ppO2Bar, 3, 2) + "       " +
-         Fixed(shell::MetresToShown(row.nadMetres, settings), 5, 0);
+         shell::DepthFigure(row.depthMetres, settings, 5, 0) + "         " +
+         Fixed(row.ppO2Bar, 3, 2) + "       " + shell::DepthFigure(row.nadMetres, settings, 5, 0);
 }
 
 shell::Report AirTopUpReport(const AirTopUpRun& run, const std::vector<TopUpRow>& tableRows) {

@@ -6,6 +6,7 @@
 
 #include "console/number_format.h"
 #include "gas/calc_error.h"
+#include "shell/figures.h"
 #include "shell/notices.h"
 #include "shell/panes.h"
 #include "shell/units.h"
@@ -41,7 +42,7 @@ std::vector<std::string> HeliairMenuLines() {
 }
 
 std::string Pressure(double kpa, const shell::Settings& s) {
-  return Fixed(shell::KpaToShown(kpa, s), 4, 0) + "[" + s.PressureUnit + "]";
+  return shell::PressureFigure(kpa, s, 4, 0) + "[" + s.PressureUnit + "]";
 }
 
 void WriteLines(Console& con, const shell::Report& lines) {
@@ -128,10 +129,10 @@ void CalculateHeliairFill(shell::Context& ctx, HeliairRun& run) {
   con.LineEnd();
   con.WriteLine(" HELIUM: Add " + Pressure(p1 - inputs.initialPressureKpa, s) +
                 " to : " + Pressure(p1, s));
-  con.WriteLine(" Intermediate O2 contents : " + Fixed(fill.heliumStageO2Fraction * 100, 6, 2) +
+  con.WriteLine(" Intermediate O2 contents : " + shell::Percent(fill.heliumStageO2Fraction, 6, 2) +
                 "[%]");
   con.WriteLine(" AIR   : Add " + Pressure(p2 - p1, s) + " to : " + Pressure(p2, s));
-  con.Write(" Final O2 contents        : " + Fixed(fill.mixed.fO2 * 100, 6, 2) + "[%]");
+  con.Write(" Final O2 contents        : " + shell::Percent(fill.mixed.fO2, 6, 2) + "[%]");
   shell::SelectPane(con, ctx.panes.PaneBottomRight);
   con.Clear();
   WriteLines(con, MixedHeliairLines(run.fill, s));

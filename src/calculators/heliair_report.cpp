@@ -2,6 +2,7 @@
 
 #include "calculators/heliair.h"
 #include "console/number_format.h"
+#include "shell/figures.h"
 #include "shell/units.h"
 #include "topup/topup_lines.h"
 
@@ -10,9 +11,7 @@ namespace {
 
 using console::Fixed;
 
-std::string Percent(double fraction, int width, int decimals) {
-  return Fixed(fraction * 100, width, decimals);
-}
+using shell::Percent;
 
 std::string Share(double share) {
   return Fixed(SharePercent(share), 4, 1);
@@ -24,7 +23,7 @@ std::string Bar(double bar) {
 
 // A depth in the user's unit, width 6 with 2 decimals, with a blank before its unit.
 std::string Depth(double metres, const shell::Settings& s) {
-  return Fixed(shell::MetresToShown(metres, s), 6, 2) + " [" + s.DepthUnit + "]";
+  return shell::DepthFigure(metres, s, 6, 2) + " [" + s.DepthUnit + "]";
 }
 
 void Append(shell::Report& report, const shell::Report& lines) {
@@ -53,9 +52,9 @@ shell::Report DiveSection(const HeliairRun& run) {
   shell::Report lines = {
       " Dive Particulars...",
       "",
-      " Depth           : " + Fixed(shell::MetresToShown(dive.depthMetres, s), 6, 2) + "[" +
-          s.DepthUnit + "]",
-      " Narcotic depth  : " + Fixed(shell::MetresToShown(dive.narcoticDepthMetres, s), 6, 2) + "[" +
+      " Depth           : " + shell::DepthFigure(dive.depthMetres, s, 6, 2) + "[" + s.DepthUnit +
+          "]",
+      " Narcotic depth  : " + shell::DepthFigure(dive.narcoticDepthMetres, s, 6, 2) + "[" +
           s.DepthUnit + "]",
       " Max pO2         : " + Fixed(dive.maxPO2Bar, 6, 2) + "[bar]",
       "",
@@ -80,7 +79,7 @@ shell::Report FillSection(const HeliairRun& run) {
   const HeliairFillInputs& in = fill.inputs;
   const std::string unit = " [" + s.PressureUnit + "]";
   auto pressure = [&](double kpa, int width, int decimals) {
-    return Fixed(shell::KpaToShown(kpa, s), width, decimals);
+    return shell::PressureFigure(kpa, s, width, decimals);
   };
   const std::string indent(26, ' ');
   shell::Report lines = {" Filling Data...", ""};
@@ -112,8 +111,8 @@ shell::Report FillSection(const HeliairRun& run) {
     Append(lines, GivesLines(" Which gives               : ", v.pO2Bar, v.pHeBar, v.pN2Bar,
                              v.nadMetres, s));
     Append(lines, {"",
-                   " For a dive to " + Fixed(shell::MetresToShown(fill.depthMetres, s), 7, 2) +
-                       "[" + s.DepthUnit + "]",
+                   " For a dive to " + shell::DepthFigure(fill.depthMetres, s, 7, 2) + "[" +
+                       s.DepthUnit + "]",
                    "", ""});
   }
   return lines;
@@ -145,9 +144,8 @@ shell::Report MixedHeliairLines(const HeliairFillResult& fill, const shell::Sett
   };
   const topup::MixAtDepthValues& v = fill.atDepth;
   Append(lines, GivesLines(" Which gives : ", v.pO2Bar, v.pHeBar, v.pN2Bar, v.nadMetres, settings));
-  Append(lines,
-         {"", " For a dive to " + Fixed(shell::MetresToShown(fill.depthMetres, settings), 7, 2) +
-                  "[" + settings.DepthUnit + "]"});
+  Append(lines, {"", " For a dive to " + shell::DepthFigure(fill.depthMetres, settings, 7, 2) +
+                         "[" + settings.DepthUnit + "]"});
   return lines;
 }
 

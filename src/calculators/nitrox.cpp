@@ -6,6 +6,7 @@
 
 #include "console/number_format.h"
 #include "gas/calc_error.h"
+#include "shell/figures.h"
 #include "shell/notices.h"
 #include "shell/panes.h"
 #include "shell/units.h"
@@ -33,16 +34,14 @@ const std::vector<std::string_view> kIntroduction = {
     "",
 };
 
-std::string Percent(double fraction, int width, int decimals) {
-  return Fixed(fraction * 100, width, decimals);
-}
+using shell::Percent;
 
 std::string Depth(double metres, const shell::Settings& s, int width) {
-  return Fixed(shell::MetresToShown(metres, s), width, 2) + "[" + s.DepthUnit + "]";
+  return shell::DepthFigure(metres, s, width, 2) + "[" + s.DepthUnit + "]";
 }
 
 std::string Pressure(double kpa, const shell::Settings& s) {
-  return Fixed(shell::KpaToShown(kpa, s), 4, 0) + "[" + s.PressureUnit + "]";
+  return shell::PressureFigure(kpa, s, 4, 0) + "[" + s.PressureUnit + "]";
 }
 
 shell::Report GivesLines(const NitroxAtDepth& blend, const shell::Settings& s) {

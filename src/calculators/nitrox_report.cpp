@@ -2,6 +2,7 @@
 
 #include "calculators/nitrox.h"
 #include "console/number_format.h"
+#include "shell/figures.h"
 #include "shell/units.h"
 
 namespace korval::calculators {
@@ -9,9 +10,7 @@ namespace {
 
 using console::Fixed;
 
-std::string Percent(double fraction, int width, int decimals) {
-  return Fixed(fraction * 100, width, decimals);
-}
+using shell::Percent;
 
 void Append(shell::Report& report, const shell::Report& lines) {
   report.insert(report.end(), lines.begin(), lines.end());
@@ -21,7 +20,7 @@ void Append(shell::Report& report, const shell::Report& lines) {
 shell::Report GivesLines(const NitroxAtDepth& blend, const shell::Settings& s) {
   return {
       " Gives           : ppO2 =" + Fixed(blend.ppO2Bar, 6, 2) + " [bar]",
-      "                   EAD  =" + Fixed(shell::MetresToShown(blend.eadMetres, s), 6, 2) + " [" +
+      "                   EAD  =" + shell::DepthFigure(blend.eadMetres, s, 6, 2) + " [" +
           s.DepthUnit + "]",
   };
 }
@@ -31,7 +30,7 @@ shell::Report DiveSection(const NitroxRun& run) {
   shell::Report lines = {
       " Dive Particulars...",
       "",
-      " Depth           : " + Fixed(shell::MetresToShown(run.dive.depthMetres, s), 6, 2) + "[" +
+      " Depth           : " + shell::DepthFigure(run.dive.depthMetres, s, 6, 2) + "[" +
           s.DepthUnit + "]",
       " Max ppO2        : " + Fixed(run.dive.maxPO2Bar, 6, 2) + "[bar]",
       "",
@@ -58,7 +57,7 @@ shell::Report AlternativeSection(const NitroxRun& run) {
 shell::Report FillSection(const NitroxFillResult& fill, const shell::Settings& s) {
   const std::string unit = s.PressureUnit;
   auto pressure = [&](double kpa, int width, int decimals) {
-    return Fixed(shell::KpaToShown(kpa, s), width, decimals);
+    return shell::PressureFigure(kpa, s, width, decimals);
   };
   const NitroxFillInputs& in = fill.inputs;
   const double p1 = fill.oxygenStagePressureKpa;
@@ -82,11 +81,10 @@ shell::Report FillSection(const NitroxFillResult& fill, const shell::Settings& s
       " You have now mixed Nitrox : EAN" + Percent(fill.mixed.fO2, 4, 1),
       "",
       " Which gives : ppO2 =" + Fixed(fill.mixed.ppO2Bar, 6, 3) + " [bar]",
-      "               EAD  =" + Fixed(shell::MetresToShown(fill.mixed.eadMetres, s), 7, 2) + "[" +
+      "               EAD  =" + shell::DepthFigure(fill.mixed.eadMetres, s, 7, 2) + "[" +
           s.DepthUnit + "]",
       "",
-      " For a dive to " + Fixed(shell::MetresToShown(fill.depthMetres, s), 7, 2) + "[" +
-          s.DepthUnit + "]",
+      " For a dive to " + shell::DepthFigure(fill.depthMetres, s, 7, 2) + "[" + s.DepthUnit + "]",
   };
 }
 

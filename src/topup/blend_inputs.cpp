@@ -4,6 +4,7 @@
 
 #include "console/number_format.h"
 #include "gas/calc_error.h"
+#include "shell/figures.h"
 #include "shell/notices.h"
 #include "shell/units.h"
 
@@ -12,9 +13,7 @@ namespace {
 
 using console::Fixed;
 
-std::string Percent(double fraction, int width, int decimals) {
-  return Fixed(fraction * 100, width, decimals);
-}
+using shell::Percent;
 
 void WriteLines(console::Console& con, const shell::Report& lines) {
   for (const std::string& line : lines) con.WriteLine(line);

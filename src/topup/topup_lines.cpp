@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/number_format.h"
+#include "shell/figures.h"
 #include "shell/units.h"
 
 namespace korval::topup {
@@ -35,17 +36,7 @@ StepLabels LabelsOf(StepGas gas) {
   return {};
 }
 
-std::string Percent(double fraction, int width, int decimals) {
-  return Fixed(fraction * 100, width, decimals);
-}
-
-std::string Shown(double kpa, const Settings& s, int width, int decimals) {
-  return Fixed(shell::KpaToShown(kpa, s), width, decimals);
-}
-
-std::string Depth(double metres, const Settings& s, int width) {
-  return Fixed(shell::MetresToShown(metres, s), width, 2);
-}
+using shell::Percent;
 
 void Append(Report& report, const Report& lines) {
   report.insert(report.end(), lines.begin(), lines.end());
@@ -74,8 +65,9 @@ Report StepLines(const TopUpFillResult& fill, const Settings& s, bool report) {
     const FillStep& step = fill.steps[i];
     const StepLabels labels = LabelsOf(step.gas);
     lines.push_back(std::string(report ? labels.report : labels.screen) +
-                    Shown(step.pressureKpa - previousKpa, s, 4, 0) + open + unit +
-                    "] to : " + Shown(step.pressureKpa, s, 4, 0) + open + unit + "]");
+                    shell::PressureFigure(step.pressureKpa - previousKpa, s, 4, 0) + open + unit +
+                    "] to : " + shell::PressureFigure(step.pressureKpa, s, 4, 0) + open + unit +
+                    "]");
     if (HasSourceLine(step.gas)) lines.push_back(SourceLine(step.gas, fill.inputs));
     const bool last = i + 1 == fill.steps.size();
     const std::string contents = Percent(step.contents.fO2, 6, 2) + (report ? " [%]" : "[%]");
@@ -97,7 +89,8 @@ Report ReportAtDepthLines(const MixAtDepthValues& v, const Settings& s) {
       " Gives               : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
       "                       ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
       "                       ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
-      "                       NAD  =" + Depth(v.nadMetres, s, 6) + " [" + s.DepthUnit + "]",
+      "                       NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" +
+          s.DepthUnit + "]",
   };
 }
 
@@ -115,9 +108,10 @@ Report DiveSection(const TopUpRun& run) {
   Report lines = {
       " Dive Particulars...",
       "",
-      " Depth               : " + Depth(run.dive.depthMetres, s, 6) + "[" + s.DepthUnit + "]",
-      " Narcotic depth      : " + Depth(run.dive.narcoticDepthMetres, s, 6) + "[" + s.DepthUnit +
-          "]",
+      " Depth               : " + shell::DepthFigure(run.dive.depthMetres, s, 6, 2) + "[" +
+          s.DepthUnit + "]",
+      " Narcotic depth      : " + shell::DepthFigure(run.dive.narcoticDepthMetres, s, 6, 2) + "[" +
+          s.DepthUnit + "]",
       " Max pO2             : " + Fixed(run.dive.maxPO2Bar, 6, 2) + "[bar]",
       "",
   };
@@ -144,7 +138,7 @@ Report ContentsLines(std::string_view label, const GasComposition& mix, double p
       std::string(label) + Percent(mix.fO2, 6, 2) + " [%] O2 ",
       indent + Percent(mix.fHe, 6, 2) + " [%] He ",
       indent + Percent(mix.fN2, 6, 2) + " [%] N2 ",
-      indent + Shown(pressureKpa, s, 6, 2) + " [" + s.PressureUnit + "]",
+      indent + shell::PressureFigure(pressureKpa, s, 6, 2) + " [" + s.PressureUnit + "]",
   };
 }
 
@@ -176,10 +170,11 @@ Report FillSection(const TopUpCalculator& calculator, const TopUpFillResult& fil
                       " Which gives          : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
                       "                        ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
                       "                        ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
-                      "                        NAD  =" + Depth(v.nadMetres, s, 6) + " [" +
-                          s.DepthUnit + "]",
+                      "                        NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) +
+                          " [" + s.DepthUnit + "]",
                       "",
-                      " For a dive to " + Depth(fill.depthMetres, s, 7) + "[" + s.DepthUnit + "]",
+                      " For a dive to " + shell::DepthFigure(fill.depthMetres, s, 7, 2) + "[" +
+                          s.DepthUnit + "]",
                       "",
                       "",
                   });
@@ -211,9 +206,9 @@ Report MixedResultLines(const TopUpFillResult& fill, const Settings& s) {
       " Which gives : pO2 =" + Fixed(v.pO2Bar, 6, 3) + " [bar]",
       "               pHe =" + Fixed(v.pHeBar, 6, 3) + " [bar]",
       "               pN2 =" + Fixed(v.pN2Bar, 6, 3) + " [bar]",
-      "               NAD =" + Depth(v.nadMetres, s, 7) + "[" + s.DepthUnit + "]",
+      "               NAD =" + shell::DepthFigure(v.nadMetres, s, 7, 2) + "[" + s.DepthUnit + "]",
       "",
-      " For a dive to " + Depth(fill.depthMetres, s, 7) + "[" + s.DepthUnit + "]",
+      " For a dive to " + shell::DepthFigure(fill.depthMetres, s, 7, 2) + "[" + s.DepthUnit + "]",
   };
 }
 
