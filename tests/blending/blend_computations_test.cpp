@@ -9,6 +9,7 @@
 #include "console/number_format.h"
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "support/calc_fault.h"
 
 namespace korval::blending {
 namespace {
@@ -398,23 +399,17 @@ TEST(BlendComputationsTest, WhatCannotBeComputedThrowsDivisionByZero) {
        }},
   };
   for (const Case& c : cases) {
-    try {
-      c.compute();
-      ADD_FAILURE() << "no CalcError: case " << c.name;
-    } catch (const CalcError& error) {
-      EXPECT_EQ(error.Fault(), CalcFault::kDivisionByZero) << "case " << c.name;
-    }
+    EXPECT_EQ(testing::FaultOf(c.compute), CalcFault::kDivisionByZero) << "case " << c.name;
   }
 }
 
 TEST(BlendComputationsTest, AResultTooLargeToShowIsAnOverflow) {
   // A max ppO2 of 1e301 bar gives an oxygen content that no percentage field can hold.
-  try {
-    ComputeIdealBlend(DiveParticulars{60, 30, 1e301}, 0, Heliox(0), HelioxNitroxFamily().formulas);
-    ADD_FAILURE() << "no CalcError";
-  } catch (const CalcError& error) {
-    EXPECT_EQ(error.Fault(), CalcFault::kOverflow);
-  }
+  EXPECT_EQ(testing::FaultOf([] {
+              ComputeIdealBlend(DiveParticulars{60, 30, 1e301}, 0, Heliox(0),
+                                HelioxNitroxFamily().formulas);
+            }),
+            CalcFault::kOverflow);
 }
 
 TEST(BlendComputationsTest, FarOutsideBlendingPressuresTheFillStopsWithAnError) {

@@ -7,11 +7,13 @@
 #include "blending/blend_displays.h"
 #include "blending/blend_family.h"
 #include "gas/compressibility.h"
+#include "support/report_lines.h"
 
 namespace korval::blending {
 namespace {
 
 using Lines = std::vector<std::string>;
+using testing::Concat;
 
 shell::Settings MetricIdealGas() {
   shell::Settings s;
@@ -25,25 +27,7 @@ shell::Settings MetricIdealGas() {
 const DiveParticulars kDive60{60, 30, 1.4};
 
 Lines Header(const std::string& title) {
-  return {"",
-          "",
-          "",
-          "******************************************************",
-          "*                                                    *",
-          title,
-          "*                                                    *",
-          "******************************************************",
-          "",
-          " Gas Model         = Ideal Gas",
-          " Narcotic Oxygen   = No",
-          "",
-          ""};
-}
-
-Lines Concat(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
+  return testing::ReportHead(3, title, "Ideal Gas", "No");
 }
 
 const Lines kDiveSection = {
@@ -63,6 +47,27 @@ const Lines kDiveSection = {
     "                 NAD  = 30.00 [m]",
     "",
     " The above mix may be made from : ",
+};
+
+// The fill section of the heliox-and-air runs below: an empty cylinder to 200 bar with 35 %
+// helium from heliox 10, up to the " Which gives" lines that a dive adds.
+const Lines kHelioxAirFillOfAnEmptyCylinder = {
+    " Filling Data...",
+    "",
+    " TRIMIX : ( 16.7% O2,  35.0% He,  48.3% N2 )",
+    "",
+    "  0.0 [%] GAS (0.0 / 0.0 / 0.0)",
+    " 38.9 [%] HELIOX (10.0 / 90.0)",
+    " 61.1 [%] AIR",
+    "",
+    " Initial pressure           :    0 [bar]",
+    " Initial contents           : (0.0 / 0.0 / 0.0)",
+    " HELIOX : Add   78 [bar] to :   78 [bar]",
+    " Intermediate O2 contents   :  10.00 [%]",
+    " AIR    : Add  122 [bar] to :  200 [bar]",
+    " Final O2 contents          :  16.66 [%]",
+    "",
+    "",
 };
 
 // A run of `family` with the dive of 60/30/1.4 (when `dive`), an alternative blend from
@@ -233,22 +238,9 @@ TEST(BlendReportTest, EverySectionLineByLine) {
                    " 57.1 % AIR",
                    "",
                    "",
-                   " Filling Data...",
-                   "",
-                   " TRIMIX : ( 16.7% O2,  35.0% He,  48.3% N2 )",
-                   "",
-                   "  0.0 [%] GAS (0.0 / 0.0 / 0.0)",
-                   " 38.9 [%] HELIOX (10.0 / 90.0)",
-                   " 61.1 [%] AIR",
-                   "",
-                   " Initial pressure           :    0 [bar]",
-                   " Initial contents           : (0.0 / 0.0 / 0.0)",
-                   " HELIOX : Add   78 [bar] to :   78 [bar]",
-                   " Intermediate O2 contents   :  10.00 [%]",
-                   " AIR    : Add  122 [bar] to :  200 [bar]",
-                   " Final O2 contents          :  16.66 [%]",
-                   "",
-                   "",
+               },
+               kHelioxAirFillOfAnEmptyCylinder,
+               {
                    " Which gives          : ppO2 =  1.17 [bar]",
                    "                        ppHe =  2.45 [bar]",
                    "                        ppN2 =  3.38 [bar]",
@@ -263,24 +255,7 @@ TEST(BlendReportTest, EverySectionLineByLine) {
       {"heliox and air without a dive: header and fill only",
        RunWith(HelioxAirFamily(), false, false, {}, emptyWithHeliox), HelioxAirFamily(),
        Concat({Header("*              Trimix from Heliox + Air              *"),
-               {
-                   " Filling Data...",
-                   "",
-                   " TRIMIX : ( 16.7% O2,  35.0% He,  48.3% N2 )",
-                   "",
-                   "  0.0 [%] GAS (0.0 / 0.0 / 0.0)",
-                   " 38.9 [%] HELIOX (10.0 / 90.0)",
-                   " 61.1 [%] AIR",
-                   "",
-                   " Initial pressure           :    0 [bar]",
-                   " Initial contents           : (0.0 / 0.0 / 0.0)",
-                   " HELIOX : Add   78 [bar] to :   78 [bar]",
-                   " Intermediate O2 contents   :  10.00 [%]",
-                   " AIR    : Add  122 [bar] to :  200 [bar]",
-                   " Final O2 contents          :  16.66 [%]",
-                   "",
-                   "",
-               }})},
+               kHelioxAirFillOfAnEmptyCylinder})},
   };
   for (const Case& c : cases) {
     const Lines report = BlendReport(c.run, c.family);

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "shell/results_file.h"
+#include "support/pane_rows.h"
 #include "support/program_harness.h"
-#include "topup/pane_rows.h"
+#include "support/report_lines.h"
 
 namespace korval::blending {
 namespace {
@@ -22,29 +23,6 @@ constexpr console::Rect kBottomLeft{2, 11, 39, 23};
 constexpr console::Rect kBottomRight{42, 11, 79, 23};
 
 constexpr const char* kMetricIdealGas = "1\r\n2\r\n0\r\n";
-
-// The rows of `pane` on the last screen shown with `text` somewhere on it.
-Rows PaneOfLastShownWith(const ProgramRun& run, const std::string& text, console::Rect pane) {
-  const auto& shown = run.terminal.Shown();
-  for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-    for (int row = 1; row <= console::Screen::kRows; ++row) {
-      if (it->RowTrimmed(row).find(text) != std::string::npos) return PaneRows(*it, pane);
-    }
-  }
-  ADD_FAILURE() << "never shown: " << text;
-  return {};
-}
-
-// The rows of `pane` on the first screen shown with `text` somewhere on it.
-Rows PaneOfFirstShownWith(const ProgramRun& run, const std::string& text, console::Rect pane) {
-  for (const console::Screen& screen : run.terminal.Shown()) {
-    for (int row = 1; row <= console::Screen::kRows; ++row) {
-      if (screen.RowTrimmed(row).find(text) != std::string::npos) return PaneRows(screen, pane);
-    }
-  }
-  ADD_FAILURE() << "never shown: " << text;
-  return {};
-}
 
 // `rows` followed by empty rows up to `height`.
 Rows Padded(Rows rows, size_t height) {
@@ -115,22 +93,22 @@ TEST(BlendingProgramTest, HelioxAndNitroxFromDiveToReport) {
   EXPECT_EQ(run.status, 0);
 
   EXPECT_EQ(
-      PaneOfLastShownWith(run, "Ideal Mix :", kTopLeft),
+      PaneRows(run.LastScreenWith("Ideal Mix :"), kTopLeft),
       Rows({" Dive Particulars...", "", " Depth           [m] : 60", " Narcotic depth  [m] : 30",
             " Max ppO2       [bar] : 1.4", "", " Ideal Mix : 20.00 / 34.80 / 45.20"}));
   // The menu has no empty line before its prompt and shows the heliox.
-  EXPECT_EQ(PaneOfLastShownWith(run, "10.0/90.0", kTopRight),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("10.0/90.0"), kTopRight),
             Rows({" 1 : Define Dive Particulars", " 2 : Available Heliox : 10.0/90.0",
                   " 3 : Trimix based on alt. Nitrox", " 4 : Calculate Fill Pressures",
                   " 5 : Write results to file", " 6 : EXIT", " Select ITEM No.: 2"}));
-  EXPECT_EQ(PaneOfLastShownWith(run, "38.7 % HELIOX", kBottomLeft),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("38.7 % HELIOX"), kBottomLeft),
             Padded({" Ideal blend   : 20.00 [%] O2", "                 34.80 [%] He",
                     "                 45.20 [%] N2", "", " Gives         : ppO2 =  1.40 [bar]",
                     "                 ppHe =  2.44 [bar]", "                 ppN2 =  3.16 [bar]",
                     "                 NAD  = 30.00 [m]", "", " The above mix may be made from :",
                     " 38.7 % HELIOX (10.0 % O2)", " 61.3 % NITROX (26.3 % O2)"},
                    13));
-  EXPECT_EQ(PaneOfLastShownWith(run, "containing O2", kBottomRight),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("containing O2"), kBottomRight),
             Padded({" An alternative 60.0[m] MIX may", " be made from available NITROX",
                     " containing O2 [%] : 32"},
                    13));
@@ -149,24 +127,24 @@ TEST(BlendingProgramTest, HelioxAndNitroxFromDiveToReport) {
                          " 35.3 [%] NITROX (28.0 % O2)",
                          "",
                          " Continue (1), Change input (2) :"};
-  EXPECT_EQ(PaneOfLastShownWith(run, "Continue (1)", kBottomRight), possible);
-  const Rows beside = PaneOfFirstShownWith(run, "Continue (1)", kBottomLeft);
+  EXPECT_EQ(PaneRows(run.LastScreenWith("Continue (1)"), kBottomRight), possible);
+  const Rows beside = PaneRows(run.FirstScreenWith("Continue (1)"), kBottomLeft);
   EXPECT_EQ(beside.front(), " Alt. blend     : 20.00 [%] O2");
   EXPECT_EQ(beside[11], " 62.5 % NITROX (32.0 % O2)");
-  EXPECT_EQ(PaneOfLastShownWith(run, "Goal TRIMIX pressure", kBottomRight),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("Goal TRIMIX pressure"), kBottomRight),
             Padded({" Initial contents :", " ( 21.0% O2,   0.0% He,  79.0% N2 )",
                     " Pressure   [bar] : 50", "", " Available HELIOX O2    [%] : 0",
                     " Available NITROX O2    [%] : 28", " Goal TRIMIX pressure [bar] : 200"},
                    13));
 
   EXPECT_EQ(
-      PaneOfLastShownWith(run, "You have now mixed", kBottomLeft),
+      PaneRows(run.LastScreenWith("You have now mixed"), kBottomLeft),
       Padded({" Goal Helium      [%] : 35", " Initial pressure         :   50[bar]",
               " Initial O2 contents      :  21.00[%]", " HELIOX: Add   70[bar] to :  120[bar]",
               " Intermediate O2 contents :   8.75[%]", " NITROX: Add   80[bar] to :  200[bar]",
               " Final O2 contents        :  16.45[%]"},
              13));
-  EXPECT_EQ(PaneOfLastShownWith(run, "You have now mixed", kBottomRight),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("You have now mixed"), kBottomRight),
             Padded({" You have now mixed TRIMIX...", "", " ( 16.5% O2,  35.0% He,  48.6% N2 )", "",
                     " 25.0 [%] GAS (21.0 / 0.0 / 79.0)", " 35.0 [%] HELIOX (0.0 % O2)",
                     " 40.0 [%] NITROX (28.0 % O2)", "", " Which gives : ppO2 =  1.15 [bar]",
@@ -194,35 +172,35 @@ TEST(BlendingProgramTest, HeliumAndNitroxWithoutDiveAsksForATargetContent) {
           "4\n5\n19\n");
   EXPECT_EQ(run.status, 0);
 
-  EXPECT_EQ(PaneOfLastShownWith(run, "Calculate Fill", kTopRight),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("Calculate Fill"), kTopRight),
             Rows({" 1 : Define Dive Particulars", " 2 : Trimix based on alt. Nitrox",
                   " 3 : Calculate Fill Pressures", " 4 : Write results to file", " 5 : EXIT", "",
                   " Select ITEM No.: 5"}));
-  EXPECT_EQ(PaneOfLastShownWith(run, "Target He [%] in Trimix    : 35", kBottomRight),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("Target He [%] in Trimix    : 35"), kBottomRight),
             Padded({" Initial contents : 50.0 [bar]", " (21.0 / 0.0 / 79.0)", "",
                     " Available NITROX O2    [%] : 32.0", " Goal TRIMIX pressure [bar] : 200.0",
                     " Target He [%] in Trimix    : 35"},
                    13));
   EXPECT_EQ(
-      PaneOfLastShownWith(run, "Target He [%] in Trimix    : 35", kBottomLeft),
+      PaneRows(run.LastScreenWith("Target He [%] in Trimix    : 35"), kBottomLeft),
       Padded({" 1 : Target Oxygen", "", " 2 : Target Helium", "", "", " Select ITEM No.: 2"}, 13));
-  EXPECT_EQ(PaneOfLastShownWith(run, "35.00 / 46.95", kBottomRight),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("35.00 / 46.95"), kBottomRight),
             Padded({" Possible blend : 200.00 [bar]", " ( 18.05 / 35.00 / 46.95 )", "", "",
                     " 25.0 [%] GAS (21.0 / 0.0 / 79.0 )", " 35.0 [%] HELIUM",
                     " 40.0 [%] NITROX (32.0 % O2)", "", " Continue (1), Change input (2) :"},
                    13));
-  EXPECT_EQ(PaneOfLastShownWith(run, "28.91", kBottomRight),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("28.91"), kBottomRight),
             Padded({" Possible blend : 200.00 [bar]", " ( 20.00 / 28.91 / 51.09 )", "", "",
                     " 25.0 [%] GAS (21.0 / 0.0 / 79.0 )", " 28.9 [%] HELIUM",
                     " 46.1 [%] NITROX (32.0 % O2)", "", " Continue (1), Change input (2) :"},
                    13));
   // Without a dive the summary ends with the shares.
-  EXPECT_EQ(PaneOfLastShownWith(run, "You have now mixed", kBottomRight),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("You have now mixed"), kBottomRight),
             Padded({" You have now mixed TRIMIX...", "", " ( 18.1% O2,  35.0% He,  47.0% N2 )", "",
                     " 25.0 [%] GAS (21.0 / 0.0 / 79.0)", " 35.0 [%] HELIUM",
                     " 40.0 [%] NITROX (32.0 % O2)"},
                    13));
-  EXPECT_EQ(PaneOfLastShownWith(run, "You have now mixed", kBottomLeft)[3],
+  EXPECT_EQ(PaneRows(run.LastScreenWith("You have now mixed"), kBottomLeft)[3],
             " HELIUM: Add   70[bar] to :  120[bar]");
   const std::string report = run.dir.Read("MIXDAT.OUT");
   EXPECT_TRUE(ReportHas(report, " HELIUM : Add   70 [bar] to :  120 [bar]"));
@@ -242,12 +220,12 @@ TEST(BlendingProgramTest, HelioxAndAirFromAnEmptyAndAFilledCylinder) {
           "35\n" + "4\n5\n19\n");
   EXPECT_EQ(run.status, 0);
 
-  EXPECT_EQ(PaneOfLastShownWith(run, "alt. Heliox", kTopRight),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("alt. Heliox"), kTopRight),
             Rows({" 1 : Define Dive Particulars", " 2 : Trimix based on alt. Heliox",
                   " 3 : Calculate Fill Pressures", " 4 : Write results to file", " 5 : EXIT", "",
                   " Select ITEM No.: 5"}));
   EXPECT_EQ(
-      PaneOfLastShownWith(run, "AIR   : Add  122", kBottomLeft),
+      PaneRows(run.LastScreenWith("AIR   : Add  122"), kBottomLeft),
       Padded({" Available HELIOX O2 [%] : 10", "                  He [%] : 90.0", "",
               " Goal Pressure  [bar] : 200", " Goal Helium      [%] : 35",
               " Initial pressure         :    0[bar]", " Initial O2 contents      :   0.00[%]",
@@ -256,35 +234,35 @@ TEST(BlendingProgramTest, HelioxAndAirFromAnEmptyAndAFilledCylinder) {
              13));
   // The values at depth are given also without a dive: at the surface.
   EXPECT_EQ(
-      PaneOfLastShownWith(run, "AIR   : Add  122", kBottomRight),
+      PaneRows(run.LastScreenWith("AIR   : Add  122"), kBottomRight),
       Padded({" You have now mixed TRIMIX...", "", " ( 16.7% O2,  35.0% He,  48.3% N2 )", "",
               "  0.0 [%] GAS (0.0 / 0.0 / 0.0)", " 38.9 [%] HELIOX (10.0 / 90.0)", " 61.1 [%] AIR",
               "", " Which gives : ppO2 =  0.17 [bar]", "               ppHe =  0.35 [bar]",
               "               ppN2 =  0.48 [bar]", "               NAD  = -3.89 [m]"},
              13));
-  EXPECT_EQ(PaneOfLastShownWith(run, "particulars first", kBottomRight),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("particulars first"), kBottomRight),
             Padded({" The possible blend needs the dive", " particulars first (menu item 1).",
                     " Press RETURN to continue..."},
                    13));
-  EXPECT_EQ(PaneOfLastShownWith(run, "particulars first", kBottomLeft), Padded({}, 13));
+  EXPECT_EQ(PaneRows(run.LastScreenWith("particulars first"), kBottomLeft), Padded({}, 13));
 
   EXPECT_EQ(
-      PaneOfLastShownWith(run, "Goal contents....", kBottomRight),
+      PaneRows(run.LastScreenWith("Goal contents...."), kBottomRight),
       Padded({" Initial contents :", " ( 21.0% O2,   0.0% He,  79.0% N2 )",
               " Pressure   [bar] : 50", "", " Available HELIOX O2 [%] : 10",
               "                  He [%] : 90.0", " Goal contents....", " Pressure   [bar] : 200"},
              13));
-  EXPECT_EQ(PaneOfLastShownWith(run, "Continue (1)", kBottomRight),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("Continue (1)"), kBottomRight),
             Rows({" Possible blend : 200.00 [bar]", " ( 16.26 / 38.54 / 45.20 )", "",
                   " Gives          : ppO2 =  1.14 [bar]", "                  ppHe =  2.70 [bar]",
                   "                  ppN2 =  3.16 [bar]", "                  NAD  = 30.00 [m]", "",
                   " 25.0 [%] GAS (21.0 / 0.0 / 79.0 )", " 42.8 [%] HELIOX (10.0 / 90.0 )",
                   " 32.2 [%] AIR", "", " Continue (1), Change input (2) :"}));
-  EXPECT_EQ(PaneOfFirstShownWith(run, "Continue (1)", kBottomLeft)[10],
+  EXPECT_EQ(PaneRows(run.FirstScreenWith("Continue (1)"), kBottomLeft)[10],
             " 42.9 % HELIOX (10.0% O2 / 90.0% He)");
 
   EXPECT_EQ(
-      PaneOfLastShownWith(run, "NAD  = 32.76", kBottomLeft),
+      PaneRows(run.LastScreenWith("NAD  = 32.76"), kBottomLeft),
       Padded({" Goal Helium      [%] : 35", " Initial pressure         :   50[bar]",
               " Initial O2 contents      :  21.00[%]", " HELIOX: Add   78[bar] to :  128[bar]",
               " Intermediate O2 contents :  14.30[%]", " AIR   : Add   72[bar] to :  200[bar]",
@@ -344,14 +322,11 @@ TEST(BlendingProgramTest, TheAlternativeBlendNeedsADive) {
     run.dir.Write("DEFAULT.DAT", kMetricIdealGas);
     run.Run(std::string(kPastWelcome) + c.keys + "19\n");
     EXPECT_EQ(run.status, 0) << "case " << c.name;
-    shell::Report expected = shell::ResultsBanner();
-    for (const std::string& line : shell::ReportHeader(3, c.title)) expected.push_back(line);
-    expected.push_back(" Gas Model         = Ideal Gas");
-    expected.push_back(" Narcotic Oxygen   = No");
-    expected.push_back("");
-    expected.push_back("");
+    const shell::Report expected = testing::Concat(
+        {shell::ResultsBanner(),
+         testing::ReportHead(3, "*" + std::string(c.title) + "*", "Ideal Gas", "No")});
     EXPECT_EQ(run.dir.Read("MIXDAT.OUT"), shell::JoinLines(expected)) << "case " << c.name;
-    EXPECT_EQ(PaneOfLastShownWith(run, "Write results", kBottomRight), Padded({}, 13))
+    EXPECT_EQ(PaneRows(run.LastScreenWith("Write results"), kBottomRight), Padded({}, 13))
         << "case " << c.name;
   }
 }
@@ -364,13 +339,13 @@ TEST(BlendingProgramTest, AFillThatCannotBeComputedKeepsTheEarlierFill) {
   run.Run(std::string(kPastWelcome) + "7\n\n" + "4\n1\n0\n32\n200\n35\n" +
           "4\n1\n100\n32\n200\n35\n" + "\n" + "5\n6\n19\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(PaneOfLastShownWith(run, "division by zero", kBottomLeft),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("division by zero"), kBottomLeft),
             Padded({" Available HELIOX O2 [%] : 100", " Available NITROX O2 [%] : 32", "",
                     " Goal Pressure  [bar] : 200", " Goal Helium      [%] : 35",
                     " Cannot compute: division by zero", " Press RETURN to continue..."},
                    13));
   // The heliox typed stays the available one.
-  EXPECT_EQ(PaneOfLastShownWith(run, "Available Heliox", kTopRight)[1],
+  EXPECT_EQ(PaneRows(run.LastScreenWith("Available Heliox"), kTopRight)[1],
             " 2 : Available Heliox : 100.0/0.0");
   const std::string report = run.dir.Read("MIXDAT.OUT");
   EXPECT_TRUE(ReportHas(report, " HELIOX : Add   70 [bar] to :   70 [bar]"));
@@ -385,7 +360,7 @@ TEST(BlendingProgramTest, ADiveThatCannotBeComputedKeepsTheEarlierDive) {
   run.Run(std::string(kPastWelcome) + "4\n\n" + "1\n60\n30\n1.4\n" + "2\n28\n" +
           "1\n-10\n30\n1.4\n" + "\n" + "4\n5\n19\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(PaneOfLastShownWith(run, "division by zero", kBottomRight)[0],
+  EXPECT_EQ(PaneRows(run.LastScreenWith("division by zero"), kBottomRight)[0],
             " Cannot compute: division by zero");
   const std::string report = run.dir.Read("MIXDAT.OUT");
   EXPECT_TRUE(ReportHas(report, " Depth               :  60.00[m]"));

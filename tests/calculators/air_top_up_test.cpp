@@ -9,8 +9,10 @@
 #include "calculators/air_top_up_fill.h"
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "support/calc_fault.h"
+#include "support/pane_rows.h"
 #include "support/program_harness.h"
-#include "topup/pane_rows.h"
+#include "support/report_lines.h"
 
 namespace korval::calculators {
 namespace {
@@ -146,12 +148,9 @@ TEST(AirTopUpFillTest, WhatCannotBeComputedIsACalcError) {
       {"empty cylinder, step 0", MakeAirTopUpTable({}, {}, 0, 1, 0, kIdealGas)},
   };
   for (const Case& c : cases) {
-    try {
-      AirTopUpRows(c.table, 0, 1);
-      ADD_FAILURE() << "case " << c.name << ": no CalcError";
-    } catch (const gas::CalcError& error) {
-      EXPECT_EQ(error.Fault(), gas::CalcFault::kDivisionByZero) << "case " << c.name;
-    }
+    EXPECT_EQ(testing::FaultOf([&] { AirTopUpRows(c.table, 0, 1); }),
+              gas::CalcFault::kDivisionByZero)
+        << "case " << c.name;
   }
   EXPECT_THROW(ContentsAtPressure(Mix(32, 0), 0, kRealGas), gas::CalcError);
 }
@@ -159,19 +158,6 @@ TEST(AirTopUpFillTest, WhatCannotBeComputedIsACalcError) {
 // Whole-program runs of item 9 from the main menu to EXIT.
 struct AirTopUpProgramTest : ::testing::Test {
   testing::ProgramRun run;
-  std::string Reports() const {
-    return run.dir.Read("MIXDAT.OUT").substr(shell::JoinLines(shell::ResultsBanner()).size());
-  }
-  const console::Screen& LastShownWith(const std::string& text) const {
-    const auto& shown = run.terminal.Shown();
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-      for (int row = 1; row <= console::Screen::kRows; ++row) {
-        if (it->RowTrimmed(row).find(text) != std::string::npos) return *it;
-      }
-    }
-    ADD_FAILURE() << "no screen showed " << text;
-    return shown.back();
-  }
   // The table pane of every page, as the user saw it when MORE / QUIT was asked.
   std::vector<std::vector<std::string>> PagesShown() const {
     std::vector<std::vector<std::string>> pages;
@@ -185,18 +171,8 @@ struct AirTopUpProgramTest : ::testing::Test {
 };
 
 shell::Report Header(const std::string& gasModel) {
-  return {"",
-          "",
-          std::string(54, '*'),
-          "*" + std::string(52, ' ') + "*",
-          "*            Air top-up of EAN or Trimix             *",
-          "*" + std::string(52, ' ') + "*",
-          std::string(54, '*'),
-          "",
-          " Gas Model         = " + gasModel,
-          " Narcotic Oxygen   = No",
-          "",
-          ""};
+  return testing::ReportHead(2, "*            Air top-up of EAN or Trimix             *", gasModel,
+                             "No");
 }
 
 const char* const kMetricHeading =
@@ -236,7 +212,7 @@ TEST_F(AirTopUpProgramTest, TwoPagesOnScreenAndEveryRowShownInTheReport) {
           "3\n1\n2\n" + "4\n5\n19\n");
   ASSERT_EQ(run.status, 0);
 
-  const console::Screen& afterInitial = LastShownWith("Incremental pressure");
+  const console::Screen& afterInitial = run.LastScreenWith("Incremental pressure");
   EXPECT_EQ(testing::PaneRows(afterInitial, kTopLeft),
             (std::vector<std::string>{" Initial contents...", " ( 32.0% O2,   0.0% He,  68.0% N2 )",
                                       " Pressure   [bar] : 50", "", " Max Narcotic depth  [m] : 30",
@@ -254,7 +230,7 @@ TEST_F(AirTopUpProgramTest, TwoPagesOnScreenAndEveryRowShownInTheReport) {
   expected.insert(expected.end(), kPageOne.begin(), kPageOne.end());
   expected.insert(expected.end(), kPageTwo.begin(), kPageTwo.end());
   expected.insert(expected.end(), {"", ""});
-  EXPECT_EQ(Reports(), shell::JoinLines(expected));
+  EXPECT_EQ(run.Reports(), shell::JoinLines(expected));
 }
 
 TEST_F(AirTopUpProgramTest, AddedGasAskedAgainUntilAboveTheInitialPressure) {
@@ -266,13 +242,13 @@ TEST_F(AirTopUpProgramTest, AddedGasAskedAgainUntilAboveTheInitialPressure) {
           "2\n50\n0\n40\n50\n0\n60\n" + "3\n2\n" + "4\n5\n19\n");
   ASSERT_EQ(run.status, 0);
 
-  const console::Screen& refused = LastShownWith("Pressure   [bar] : 40");
+  const console::Screen& refused = run.LastScreenWith("Pressure   [bar] : 40");
   EXPECT_EQ(testing::PaneRows(refused, kTopLeft),
             (std::vector<std::string>{
                 " Initial contents:    50 [bar]", " ( 32.0% O2,   0.0% He,  68.0% N2 )", "",
                 " Composition of GAS to be added...", " Oxygen       [%] : 50",
                 " Helium       [%] : 0", " After GAS is added....", " Pressure   [bar] : 40"}));
-  const console::Screen& added = LastShownWith("After GAS is added    :");
+  const console::Screen& added = run.LastScreenWith("After GAS is added    :");
   const std::vector<std::string> addedRows = {" Initial contents      :    50 [bar]",
                                               " ( 32.0% O2,   0.0% He,  68.0% N2 )",
                                               "",
@@ -287,7 +263,7 @@ TEST_F(AirTopUpProgramTest, AddedGasAskedAgainUntilAboveTheInitialPressure) {
   EXPECT_EQ(PagesShown()[0][2],
             "     70     33.0       0.0      67.0          32         1.40          26");
 
-  const std::string reports = Reports();
+  const std::string reports = run.Reports();
   std::vector<std::string> gasSection(addedRows.begin() + 3, addedRows.end());
   gasSection[3] += " ";  // the report keeps the blank after the unit
   EXPECT_NE(reports.find(shell::JoinLines(gasSection) + "\r\n"), std::string::npos);
@@ -313,11 +289,11 @@ TEST_F(AirTopUpProgramTest, ATableThatCannotBeComputedLeavesNoTableSection) {
   // Before item 1 the cylinder is empty with a step of 0: the first row is 0 / 0.
   run.Run(std::string(testing::kPastWelcome) + "9\n\n" + "3\n\n" + "4\n5\n19\n");
   ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(testing::PaneRow(LastShownWith("Cannot compute"), kTable, 1),
+  EXPECT_EQ(testing::PaneRow(run.LastScreenWith("Cannot compute"), kTable, 1),
             " Cannot compute: division by zero");
   shell::Report expected = Header("Real Gas");
   expected.insert(expected.end(), {"", ""});
-  EXPECT_EQ(Reports(), shell::JoinLines(expected));
+  EXPECT_EQ(run.Reports(), shell::JoinLines(expected));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "calculators/heliair_fill.h"
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "support/calc_fault.h"
+#include "support/pane_rows.h"
 #include "support/program_harness.h"
-#include "topup/pane_rows.h"
+#include "support/report_lines.h"
 
 namespace korval::calculators {
 namespace {
@@ -122,56 +124,20 @@ TEST(HeliairFillTest, WhatCannotBeComputedIsACalcError) {
       {"ideal gas, empty bottle to 0 bar", EmptyTo(30, 0), kIdealGas},
   };
   for (const Case& c : cases) {
-    try {
-      HeliairFill(c.inputs, 0.0, 0.0, c.gasModel);
-      ADD_FAILURE() << "case " << c.name << ": no CalcError";
-    } catch (const gas::CalcError& error) {
-      EXPECT_EQ(error.Fault(), gas::CalcFault::kDivisionByZero) << "case " << c.name;
-    }
+    EXPECT_EQ(testing::FaultOf([&] { HeliairFill(c.inputs, 0.0, 0.0, c.gasModel); }),
+              gas::CalcFault::kDivisionByZero)
+        << "case " << c.name;
   }
 }
 
 // Whole-program runs of item 2 from the main menu to EXIT.
 struct HeliairProgramTest : ::testing::Test {
   testing::ProgramRun run;
-  std::string Reports() const {
-    return run.dir.Read("MIXDAT.OUT").substr(shell::JoinLines(shell::ResultsBanner()).size());
-  }
-  const console::Screen& LastShownWith(const std::string& text) const {
-    const auto& shown = run.terminal.Shown();
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-      for (int row = 1; row <= console::Screen::kRows; ++row) {
-        if (it->RowTrimmed(row).find(text) != std::string::npos) return *it;
-      }
-    }
-    ADD_FAILURE() << "no screen showed " << text;
-    return shown.back();
-  }
-  // The first screen whose `row` of `pane` is exactly `text`.
-  const console::Screen& FirstWithPaneRow(console::Rect pane, int row,
-                                          const std::string& text) const {
-    const auto& shown = run.terminal.Shown();
-    for (const console::Screen& screen : shown) {
-      if (testing::PaneRow(screen, pane, row) == text) return screen;
-    }
-    ADD_FAILURE() << "no pane row " << row << " showed " << text;
-    return shown.back();
-  }
 };
 
 shell::Report Header(const std::string& gasModel) {
-  return {"",
-          "",
-          std::string(54, '*'),
-          "*" + std::string(52, ' ') + "*",
-          "*     HeliAir  HeliAir  HeliAir  HeliAir  HeliAir    *",
-          "*" + std::string(52, ' ') + "*",
-          std::string(54, '*'),
-          "",
-          " Gas Model         = " + gasModel,
-          " Narcotic Oxygen   = No",
-          "",
-          ""};
+  return testing::ReportHead(2, "*     HeliAir  HeliAir  HeliAir  HeliAir  HeliAir    *", gasModel,
+                             "No");
 }
 
 TEST_F(HeliairProgramTest, DiveHeliairAndFillOnScreenAndInTheReport) {
@@ -180,7 +146,8 @@ TEST_F(HeliairProgramTest, DiveHeliairAndFillOnScreenAndInTheReport) {
           "3\n4\n19\n");
   ASSERT_EQ(run.status, 0);
 
-  const console::Screen& afterDive = FirstWithPaneRow(kBottomRight, 1, " Possible blend...");
+  const console::Screen& afterDive =
+      run.FirstScreenWithPaneRow(kBottomRight, 1, " Possible blend...");
   EXPECT_EQ(testing::PaneRows(afterDive, kBottomLeft),
             (std::vector<std::string>{
                 " Ideal blend :   20.00% O2", "                 34.80% He",
@@ -194,7 +161,7 @@ TEST_F(HeliairProgramTest, DiveHeliairAndFillOnScreenAndInTheReport) {
                 "           ppHe =  3.00 [bar]", "           ppN2 =  3.16 [bar]",
                 "           NAD  = 30.00 [m]", "", "", ""}));
 
-  const console::Screen& afterFill = LastShownWith("Final O2 contents");
+  const console::Screen& afterFill = run.LastScreenWith("Final O2 contents");
   EXPECT_EQ(testing::PaneRows(afterFill, kBottomLeft),
             (std::vector<std::string>{
                 "", "", "", "", " Goal contents....", " ( 14.6% O2,  30.0% He,  55.4% N2 )",
@@ -260,7 +227,7 @@ TEST_F(HeliairProgramTest, DiveHeliairAndFillOnScreenAndInTheReport) {
                                       "",
                                       "",
                                   });
-  EXPECT_EQ(Reports(), shell::JoinLines(expected));
+  EXPECT_EQ(run.Reports(), shell::JoinLines(expected));
 }
 
 TEST_F(HeliairProgramTest, ImperialFillFromSomeHeliairWithoutADiveThenANewDive) {
@@ -271,14 +238,15 @@ TEST_F(HeliairProgramTest, ImperialFillFromSomeHeliairWithoutADiveThenANewDive) 
           "1\n100\n100\n1.4\n" + "3\n4\n19\n");
   ASSERT_EQ(run.status, 0);
 
-  const console::Screen& askedAgain = FirstWithPaneRow(kBottomLeft, 13, " Select ITEM No.:");
+  const console::Screen& askedAgain =
+      run.FirstScreenWithPaneRow(kBottomLeft, 13, " Select ITEM No.:");
   EXPECT_EQ(testing::PaneRows(askedAgain, kBottomLeft),
             (std::vector<std::string>{"", " 2 : The bottle to be filled contains",
                                       "     initially some HELIAIR", "", "", " Select ITEM No.: 3",
                                       " 1 : The bottle to be filled is empty", "",
                                       " 2 : The bottle to be filled contains",
                                       "     initially some HELIAIR", "", "", " Select ITEM No.:"}));
-  const console::Screen& afterFill = LastShownWith("Final O2 contents");
+  const console::Screen& afterFill = run.LastScreenWith("Final O2 contents");
   EXPECT_EQ(
       testing::PaneRows(afterFill, kBottomLeft),
       (std::vector<std::string>{
@@ -314,7 +282,7 @@ TEST_F(HeliairProgramTest, ImperialFillFromSomeHeliairWithoutADiveThenANewDive) 
                                       "",
                                   });
   const shell::Report second = Header("Ideal Gas");
-  const std::string reports = Reports();
+  const std::string reports = run.Reports();
   ASSERT_GT(reports.size(), shell::JoinLines(expected).size());
   EXPECT_EQ(reports.substr(0, shell::JoinLines(expected).size()), shell::JoinLines(expected));
   const std::string rest = reports.substr(shell::JoinLines(expected).size());
@@ -328,9 +296,9 @@ TEST_F(HeliairProgramTest, AFillThatCannotBeComputedLeavesNoFillSection) {
   // Real gas, goal pressure 0: the pane says so, waits for Enter, and the menu comes back.
   run.Run(std::string(testing::kPastWelcome) + "2\n\n" + "2\n1\n30\n0\n\n" + "3\n4\n19\n");
   ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(testing::PaneRow(LastShownWith("Cannot compute"), kBottomLeft, 8),
+  EXPECT_EQ(testing::PaneRow(run.LastScreenWith("Cannot compute"), kBottomLeft, 8),
             " Cannot compute: division by zero");
-  EXPECT_EQ(Reports(), shell::JoinLines(Header("Real Gas")));
+  EXPECT_EQ(run.Reports(), shell::JoinLines(Header("Real Gas")));
 }
 
 }  // namespace

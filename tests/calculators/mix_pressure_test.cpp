@@ -4,28 +4,25 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "support/calc_fault.h"
 
 namespace korval::calculators {
 namespace {
 
-using gas::CalcError;
 using gas::CalcFault;
 using gas::FillTemperature;
 using gas::kIdealGasModel;
 
 constexpr int kRealGas = 1;
 
-CalcFault FaultOf(double amount, double fHe, double fO2, double fN2, int gasModel) {
-  try {
-    SolveMixPressure(amount, fHe, fO2, fN2, FillTemperature, gasModel);
-  } catch (const CalcError& error) {
-    return error.Fault();
-  }
-  ADD_FAILURE() << "no CalcError for " << amount << " kmol/m3";
-  return CalcFault::kOverflow;
+// The fault of solving for the pressure of `amount` kmol/m3 of the mix; none if it has one.
+std::optional<CalcFault> FaultOf(double amount, double fHe, double fO2, double fN2, int gasModel) {
+  return testing::FaultOf(
+      [&] { SolveMixPressure(amount, fHe, fO2, fN2, FillTemperature, gasModel); });
 }
 
 TEST(MixPressureTest, IdealGasSettlesInOnePassAtNRT) {

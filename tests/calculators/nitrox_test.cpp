@@ -9,8 +9,10 @@
 #include "calculators/nitrox_fill.h"
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "support/calc_fault.h"
+#include "support/pane_rows.h"
 #include "support/program_harness.h"
-#include "topup/pane_rows.h"
+#include "support/report_lines.h"
 
 namespace korval::calculators {
 namespace {
@@ -88,12 +90,9 @@ TEST(NitroxFillTest, WhatCannotBeComputedIsACalcError) {
       {"ideal gas, empty bottle to 0 bar", EmptyTo(0.32, 0), kIdealGas},
   };
   for (const Case& c : cases) {
-    try {
-      NitroxFill(c.inputs, 0.0, c.gasModel);
-      ADD_FAILURE() << "case " << c.name << ": no CalcError";
-    } catch (const gas::CalcError& error) {
-      EXPECT_EQ(error.Fault(), gas::CalcFault::kDivisionByZero) << "case " << c.name;
-    }
+    EXPECT_EQ(testing::FaultOf([&] { NitroxFill(c.inputs, 0.0, c.gasModel); }),
+              gas::CalcFault::kDivisionByZero)
+        << "case " << c.name;
   }
 }
 
@@ -108,26 +107,11 @@ TEST(IdealNitroxTest, OxygenForMaxPO2AndTheEquivalentAirDepth) {
 // Whole-program runs of item 1 from the main menu to EXIT.
 struct NitroxProgramTest : ::testing::Test {
   testing::ProgramRun run;
-  // The report blocks written after the 19 lines of the start-up banner.
-  std::string Reports() const { return run.dir.Read("MIXDAT.OUT").substr(JoinedBannerSize()); }
-  static size_t JoinedBannerSize() { return shell::JoinLines(shell::ResultsBanner()).size(); }
-  const console::Screen& LastShownWith(const std::string& text) const {
-    const auto& shown = run.terminal.Shown();
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-      for (int row = 1; row <= console::Screen::kRows; ++row) {
-        if (it->RowTrimmed(row).find(text) != std::string::npos) return *it;
-      }
-    }
-    ADD_FAILURE() << "no screen showed " << text;
-    return shown.back();
-  }
 };
 
 std::string Header(const std::string& gasModel) {
-  return shell::JoinLines({"", "", "", std::string(54, '*'), "*" + std::string(52, ' ') + "*",
-                           "*     NITROX   NITROX   NITROX   NITROX   NITROX     *",
-                           "*" + std::string(52, ' ') + "*", std::string(54, '*'), "",
-                           " Gas Model         = " + gasModel, " Narcotic Oxygen   = No", "", ""});
+  return shell::JoinLines(testing::ReportHead(
+      3, "*     NITROX   NITROX   NITROX   NITROX   NITROX     *", gasModel, "No"));
 }
 
 TEST_F(NitroxProgramTest, DiveAlternativeAndFillOnScreenAndInTheReport) {
@@ -136,7 +120,7 @@ TEST_F(NitroxProgramTest, DiveAlternativeAndFillOnScreenAndInTheReport) {
           "3\n1\n32\n200\n" + "4\n5\n19\n");
   ASSERT_EQ(run.status, 0);
 
-  const console::Screen& afterFill = LastShownWith("Final O2 contents");
+  const console::Screen& afterFill = run.LastScreenWith("Final O2 contents");
   EXPECT_EQ(testing::PaneRows(afterFill, kBottomLeft),
             (std::vector<std::string>{
                 "", "", "", "", " Goal contents....", " ( 32.0% O2,  68.0% N2 )",
@@ -148,7 +132,7 @@ TEST_F(NitroxProgramTest, DiveAlternativeAndFillOnScreenAndInTheReport) {
                                       " Which gives : ppO2 = 1.280 [bar]",
                                       "               EAD  =  24.39[m]", "",
                                       " For a dive to   30.00[m]", "", "", "", "", ""}));
-  const console::Screen& afterAlternative = LastShownWith("Alternative Blend");
+  const console::Screen& afterAlternative = run.LastScreenWith("Alternative Blend");
   EXPECT_EQ(testing::PaneRows(afterAlternative, kBottomRight),
             (std::vector<std::string>{
                 "", " Ideal blend :", " ( 35.0% O2, 65.0% N2 )",
@@ -156,46 +140,46 @@ TEST_F(NitroxProgramTest, DiveAlternativeAndFillOnScreenAndInTheReport) {
                 " Alternative Blend :", " ( 36.0% O2,  64.0% N2 )", "",
                 " Gives :        ppO2 = 1.440 [bar]", "                 EAD =  22.36[m]", "", ""}));
 
-  EXPECT_EQ(Reports(), Header("Ideal Gas") + shell::JoinLines({
-                                                 " Dive Particulars...",
-                                                 "",
-                                                 " Depth           :  30.00[m]",
-                                                 " Max ppO2        :   1.40[bar]",
-                                                 "",
-                                                 " Ideal blend     : 35.00 [%] O2 ",
-                                                 "                   65.00 [%] N2 ",
-                                                 "",
-                                                 " Gives           : ppO2 =  1.40 [bar]",
-                                                 "                   EAD  = 22.87 [m]",
-                                                 "",
-                                                 "",
-                                                 " Alternative blend  : 36.00 [%] O2 ",
-                                                 "                      64.00 [%] N2 ",
-                                                 "",
-                                                 " Gives           : ppO2 =  1.44 [bar]",
-                                                 "                   EAD  = 22.36 [m]",
-                                                 "",
-                                                 "",
-                                                 " Filling Data...",
-                                                 "",
-                                                 " Goal contents        :    32.00 [%] O2 ",
-                                                 "                           68.00 [%] N2 ",
-                                                 "                          200.00 [bar]",
-                                                 "",
-                                                 " Initial pressure           :    0 [bar]",
-                                                 " Initial O2 contents        :   0.00 [%]",
-                                                 " OXYGEN : Add   28 [bar] to :   28 [bar]",
-                                                 " Intermediate O2 contents   : 100.00 [%]",
-                                                 " AIR    : Add  172 [bar] to :  200 [bar]",
-                                                 " Final O2 contents          :  32.00 [%]",
-                                                 "",
-                                                 " You have now mixed Nitrox : EAN32.0",
-                                                 "",
-                                                 " Which gives : ppO2 = 1.280 [bar]",
-                                                 "               EAD  =  24.39[m]",
-                                                 "",
-                                                 " For a dive to   30.00[m]",
-                                             }));
+  EXPECT_EQ(run.Reports(), Header("Ideal Gas") + shell::JoinLines({
+                                                     " Dive Particulars...",
+                                                     "",
+                                                     " Depth           :  30.00[m]",
+                                                     " Max ppO2        :   1.40[bar]",
+                                                     "",
+                                                     " Ideal blend     : 35.00 [%] O2 ",
+                                                     "                   65.00 [%] N2 ",
+                                                     "",
+                                                     " Gives           : ppO2 =  1.40 [bar]",
+                                                     "                   EAD  = 22.87 [m]",
+                                                     "",
+                                                     "",
+                                                     " Alternative blend  : 36.00 [%] O2 ",
+                                                     "                      64.00 [%] N2 ",
+                                                     "",
+                                                     " Gives           : ppO2 =  1.44 [bar]",
+                                                     "                   EAD  = 22.36 [m]",
+                                                     "",
+                                                     "",
+                                                     " Filling Data...",
+                                                     "",
+                                                     " Goal contents        :    32.00 [%] O2 ",
+                                                     "                           68.00 [%] N2 ",
+                                                     "                          200.00 [bar]",
+                                                     "",
+                                                     " Initial pressure           :    0 [bar]",
+                                                     " Initial O2 contents        :   0.00 [%]",
+                                                     " OXYGEN : Add   28 [bar] to :   28 [bar]",
+                                                     " Intermediate O2 contents   : 100.00 [%]",
+                                                     " AIR    : Add  172 [bar] to :  200 [bar]",
+                                                     " Final O2 contents          :  32.00 [%]",
+                                                     "",
+                                                     " You have now mixed Nitrox : EAN32.0",
+                                                     "",
+                                                     " Which gives : ppO2 = 1.280 [bar]",
+                                                     "               EAD  =  24.39[m]",
+                                                     "",
+                                                     " For a dive to   30.00[m]",
+                                                 }));
 }
 
 TEST_F(NitroxProgramTest, ImperialFillFromSomeNitroxWithoutADive) {
@@ -204,7 +188,7 @@ TEST_F(NitroxProgramTest, ImperialFillFromSomeNitroxWithoutADive) {
   run.Run(std::string(testing::kPastWelcome) + "1\n\n" + "4\n2\n" +
           "3\n7\n2\n20.9\n725\n32\n3000\n" + "4\n5\n19\n");
   ASSERT_EQ(run.status, 0);
-  const console::Screen& afterFill = LastShownWith("Final O2 contents");
+  const console::Screen& afterFill = run.LastScreenWith("Final O2 contents");
   EXPECT_EQ(
       testing::PaneRows(afterFill, kBottomLeft),
       (std::vector<std::string>{
@@ -212,28 +196,28 @@ TEST_F(NitroxProgramTest, ImperialFillFromSomeNitroxWithoutADive) {
           " Goal contents....", " ( 32.0% O2,  68.0% N2 )", " Pressure  [psi] : 3000", "",
           " OXYGEN: Add  421[psi] to : 1146[psi]", " Intermediate O2 contents :  49.96[%]",
           " AIR   : Add 1854[psi] to : 3000[psi]", " Final O2 contents        :  32.00[%]", ""}));
-  EXPECT_EQ(Reports(), Header("Ideal Gas") + Header("Ideal Gas") +
-                           shell::JoinLines({
-                               " Filling Data...",
-                               "",
-                               " Goal contents        :    32.00 [%] O2 ",
-                               "                           68.00 [%] N2 ",
-                               "                          3000.00 [psi]",
-                               "",
-                               " Initial pressure           :  725 [psi]",
-                               " Initial O2 contents        :  20.90 [%]",
-                               " OXYGEN : Add  421 [psi] to : 1146 [psi]",
-                               " Intermediate O2 contents   :  49.96 [%]",
-                               " AIR    : Add 1854 [psi] to : 3000 [psi]",
-                               " Final O2 contents          :  32.00 [%]",
-                               "",
-                               " You have now mixed Nitrox : EAN32.0",
-                               "",
-                               " Which gives : ppO2 = 0.320 [bar]",
-                               "               EAD  =  -4.60[ft]",
-                               "",
-                               " For a dive to    0.00[ft]",
-                           }));
+  EXPECT_EQ(run.Reports(), Header("Ideal Gas") + Header("Ideal Gas") +
+                               shell::JoinLines({
+                                   " Filling Data...",
+                                   "",
+                                   " Goal contents        :    32.00 [%] O2 ",
+                                   "                           68.00 [%] N2 ",
+                                   "                          3000.00 [psi]",
+                                   "",
+                                   " Initial pressure           :  725 [psi]",
+                                   " Initial O2 contents        :  20.90 [%]",
+                                   " OXYGEN : Add  421 [psi] to : 1146 [psi]",
+                                   " Intermediate O2 contents   :  49.96 [%]",
+                                   " AIR    : Add 1854 [psi] to : 3000 [psi]",
+                                   " Final O2 contents          :  32.00 [%]",
+                                   "",
+                                   " You have now mixed Nitrox : EAN32.0",
+                                   "",
+                                   " Which gives : ppO2 = 0.320 [bar]",
+                                   "               EAD  =  -4.60[ft]",
+                                   "",
+                                   " For a dive to    0.00[ft]",
+                               }));
 }
 
 TEST_F(NitroxProgramTest, AFillThatCannotBeComputedLeavesNoFillSection) {
@@ -241,9 +225,9 @@ TEST_F(NitroxProgramTest, AFillThatCannotBeComputedLeavesNoFillSection) {
   // Real gas, goal pressure 0: the pane says so, waits for Enter, and the menu comes back.
   run.Run(std::string(testing::kPastWelcome) + "1\n\n" + "3\n1\n32\n0\n\n" + "4\n5\n19\n");
   ASSERT_EQ(run.status, 0);
-  const console::Screen& afterError = LastShownWith("Cannot compute");
+  const console::Screen& afterError = run.LastScreenWith("Cannot compute");
   EXPECT_EQ(testing::PaneRow(afterError, kBottomLeft, 8), " Cannot compute: division by zero");
-  EXPECT_EQ(Reports(), Header("Real Gas"));
+  EXPECT_EQ(run.Reports(), Header("Real Gas"));
 }
 
 }  // namespace

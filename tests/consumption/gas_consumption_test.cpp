@@ -7,8 +7,8 @@
 
 #include "console/cp437.h"
 #include "consumption/keypoints.h"
+#include "support/pane_rows.h"
 #include "support/program_harness.h"
-#include "topup/pane_rows.h"
 
 namespace korval::consumption {
 namespace {
@@ -62,25 +62,6 @@ TEST(GasConsumptionTest, EachSegmentAtItsMeanDepth) {
 struct GasConsumptionProgramTest : ::testing::Test {
   testing::ProgramRun run;
   void SetUp() override { run.dir.Write("DEFAULT.DAT", "2\r\n1\r\n0\r\n"); }
-  const console::Screen& LastShownWith(const std::string& text) const {
-    const auto& shown = run.terminal.Shown();
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-      for (int row = 1; row <= console::Screen::kRows; ++row) {
-        if (it->RowTrimmed(row).find(text) != std::string::npos) return *it;
-      }
-    }
-    ADD_FAILURE() << "no screen showed " << text;
-    return shown.back();
-  }
-  // The first screen whose `row` of the keypoint table is exactly `text`.
-  const console::Screen& FirstWithTableRow(int row, const std::string& text) const {
-    const auto& shown = run.terminal.Shown();
-    for (const console::Screen& screen : shown) {
-      if (testing::PaneRow(screen, kTable, row) == text) return screen;
-    }
-    ADD_FAILURE() << "no table row " << row << " showed " << text;
-    return shown.back();
-  }
 };
 
 const std::string kTriangle(1, console::kTriangleRight);
@@ -130,7 +111,7 @@ TEST_F(GasConsumptionProgramTest, ProfileKeptAcrossVisitsAndItsGas) {
     std::vector<std::string> expected = {" Consumption Rate [l/min] : " + std::string(v.rate)};
     expected.insert(expected.end(), v.results.begin(), v.results.end());
     expected.resize(9);
-    EXPECT_EQ(testing::PaneRows(LastShownWith(v.results.back()), kResults), expected)
+    EXPECT_EQ(testing::PaneRows(run.LastScreenWith(v.results.back()), kResults), expected)
         << "case " << v.name;
   }
 }
@@ -142,9 +123,9 @@ TEST_F(GasConsumptionProgramTest, ChangeKeypointAndTheCasesWithNothingToChange) 
           "2\n5\n3\n20\n30\n" + "3\n20\n4\n19\n");
   ASSERT_EQ(run.status, 0);
 
-  EXPECT_EQ(testing::PaneRow(LastShownWith("No keypoints"), kTable, 1),
+  EXPECT_EQ(testing::PaneRow(run.LastScreenWith("No keypoints"), kTable, 1),
             " No keypoints are defined yet.");
-  const console::Screen& asked = LastShownWith("Change Keypoint No. : 5");
+  const console::Screen& asked = run.LastScreenWith("Change Keypoint No. : 5");
   std::vector<std::string> table = kHeading;
   table.insert(table.end(),
                {" (1)           0              0", " (2)          30              2",
@@ -152,7 +133,7 @@ TEST_F(GasConsumptionProgramTest, ChangeKeypointAndTheCasesWithNothingToChange) 
   table.resize(11);
   EXPECT_EQ(testing::PaneRows(asked, kTable), table);
 
-  const console::Screen& changed = LastShownWith("Total Gasconsumption");
+  const console::Screen& changed = run.LastScreenWith("Total Gasconsumption");
   table = kHeading;
   table.insert(table.end(), {" (1)           0              0", " (2)          30              2",
                              " (3)          20             30"});
@@ -176,19 +157,19 @@ TEST_F(GasConsumptionProgramTest, ALongProfileIsReadOnLabelledRows) {
   run.Run(keys);
   ASSERT_EQ(run.status, 0);
 
-  const console::Screen& eighth = FirstWithTableRow(4, " (8)          8");
+  const console::Screen& eighth = run.FirstScreenWithPaneRow(kTable, 4, " (8)          8");
   std::vector<std::string> table = kHeading;
   table.insert(table.end(), {" (8)          8", " (9)"});
   table.resize(11);
   EXPECT_EQ(testing::PaneRows(eighth, kTable), table) << "waiting for the time of keypoint 8";
 
-  const console::Screen& ninth = FirstWithTableRow(5, " (9)          45");
+  const console::Screen& ninth = run.FirstScreenWithPaneRow(kTable, 5, " (9)          45");
   table = kHeading;
   table.insert(table.end(), {" (8)           8             80", " (9)          45"});
   table.resize(11);
   EXPECT_EQ(testing::PaneRows(ninth, kTable), table) << "waiting for the new time of keypoint 9";
   // After the change the table shows keypoint 9's page with its new values.
-  const console::Screen& calculated = LastShownWith("Total Gasconsumption");
+  const console::Screen& calculated = run.LastScreenWith("Total Gasconsumption");
   table = kHeading;
   table.insert(table.end(), {" (8)           8             80", " (9)          45             95"});
   table.resize(11);

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "gas/calc_error.h"
+#include "support/calc_fault.h"
 
 namespace korval::gas {
 namespace {
@@ -26,14 +28,9 @@ const PureGas kGases[] = {
     {"nitrogen", CompressibilityNitrogen, &kNitrogenConstants},
 };
 
-CalcFault FaultOf(Factor factor, double pressureKpa, double temperatureK) {
-  try {
-    factor(pressureKpa, temperatureK, kRealGas);
-  } catch (const CalcError& error) {
-    return error.Fault();
-  }
-  ADD_FAILURE() << "no CalcError at " << pressureKpa << " kPa, " << temperatureK << " K";
-  return CalcFault::kOverflow;
+// The fault of the real-gas factor at `pressureKpa` and `temperatureK`; none if it has one.
+std::optional<CalcFault> FaultOf(Factor factor, double pressureKpa, double temperatureK) {
+  return testing::FaultOf([&] { factor(pressureKpa, temperatureK, kRealGas); });
 }
 
 TEST(CompressibilityTest, FactorsAtRoomTemperatureToThreeDecimals) {
@@ -224,12 +221,8 @@ TEST(CompressibilityTest, MolarDensity) {
       {"Z NaN", FillTemperature, std::nan(""), CalcFault::kInvalidOperation},
   };
   for (const Case& c : faults) {
-    try {
-      MolarDensity(20000, c.temperatureK, c.z);
-      ADD_FAILURE() << "case " << c.name << ": no CalcError";
-    } catch (const CalcError& error) {
-      EXPECT_EQ(error.Fault(), c.fault) << "case " << c.name;
-    }
+    EXPECT_EQ(testing::FaultOf([&] { MolarDensity(20000, c.temperatureK, c.z); }), c.fault)
+        << "case " << c.name;
   }
 }
 

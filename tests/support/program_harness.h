@@ -2,6 +2,8 @@
 // directory, exactly as a user at a terminal would drive it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +14,8 @@
 #include "console/scripted_terminal.h"
 #include "shell/file_store.h"
 #include "shell/program.h"
+#include "shell/results_file.h"
+#include "support/pane_rows.h"
 
 namespace korval::testing {
 
@@ -66,25 +70,65 @@ struct ProgramRun {
   // The rows of the screen as the program showed it the `n`-th time (negative: from the end).
   std::vector<std::string> ShownRows(int n) const {
     const auto& shown = terminal.Shown();
-    const auto& s = shown.at(n >= 0 ? static_cast<size_t>(n) : shown.size() + n);
-    std::vector<std::string> rows;
-    for (int row = 1; row <= console::Screen::kRows; ++row) rows.push_back(s.RowTrimmed(row));
-    return rows;
+    return RowsOf(shown.at(n >= 0 ? static_cast<size_t>(n) : shown.size() + n));
   }
 
   // The last shown screen that has `text` somewhere, as trimmed rows; empty if none.
   std::vector<std::string> LastShownWith(const std::string& text) const {
+    const console::Screen* found = FindLast(text);
+    return found ? RowsOf(*found) : std::vector<std::string>{};
+  }
+
+  // The last shown screen that has `text` somewhere; if none, a test failure and the last screen.
+  const console::Screen& LastScreenWith(const std::string& text) const {
+    if (const console::Screen* found = FindLast(text)) return *found;
+    ADD_FAILURE() << "no screen showed " << text;
+    return terminal.Shown().back();
+  }
+
+  // The first shown screen that has `text` somewhere; if none, a test failure and the last screen.
+  const console::Screen& FirstScreenWith(const std::string& text) const {
+    for (const console::Screen& screen : terminal.Shown()) {
+      if (Has(screen, text)) return screen;
+    }
+    ADD_FAILURE() << "no screen showed " << text;
+    return terminal.Shown().back();
+  }
+
+  // The first shown screen whose row `row` of `pane` is exactly `text`; if none, a test failure
+  // and the last screen.
+  const console::Screen& FirstScreenWithPaneRow(console::Rect pane, int row,
+                                                const std::string& text) const {
+    for (const console::Screen& screen : terminal.Shown()) {
+      if (PaneRow(screen, pane, row) == text) return screen;
+    }
+    ADD_FAILURE() << "no pane row " << row << " showed " << text;
+    return terminal.Shown().back();
+  }
+
+  // What MIXDAT.OUT holds after the banner written at start-up: the reports the run wrote.
+  std::string Reports() const {
+    return dir.Read("MIXDAT.OUT").substr(shell::JoinLines(shell::ResultsBanner()).size());
+  }
+
+ private:
+  static std::vector<std::string> RowsOf(const console::Screen& screen) {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= console::Screen::kRows; ++row) rows.push_back(screen.RowTrimmed(row));
+    return rows;
+  }
+  static bool Has(const console::Screen& screen, const std::string& text) {
+    for (int row = 1; row <= console::Screen::kRows; ++row) {
+      if (screen.RowTrimmed(row).find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  const console::Screen* FindLast(const std::string& text) const {
     const auto& shown = terminal.Shown();
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-      for (int row = 1; row <= console::Screen::kRows; ++row) {
-        if (it->RowTrimmed(row).find(text) != std::string::npos) {
-          std::vector<std::string> rows;
-          for (int r = 1; r <= console::Screen::kRows; ++r) rows.push_back(it->RowTrimmed(r));
-          return rows;
-        }
-      }
+      if (Has(*it, text)) return &*it;
     }
-    return {};
+    return nullptr;
   }
 };
 

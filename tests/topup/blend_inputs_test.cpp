@@ -8,7 +8,8 @@
 #include "console/scripted_terminal.h"
 #include "gas/calc_error.h"
 #include "shell/panes.h"
-#include "topup/pane_rows.h"
+#include "support/calc_fault.h"
+#include "support/pane_rows.h"
 
 namespace korval::topup {
 namespace {
@@ -94,12 +95,11 @@ TEST(IdealMixTest, HeliairFormatShowsTwoDecimalsAndABlankBeforeTheUnit) {
 }
 
 TEST(IdealMixTest, NoAmbientPressureCannotBeComputed) {
-  try {
-    IdealMix({-10, 30, 1.4}, 0.0);
-    ADD_FAILURE() << "a depth of -10 m gave an ideal mix";
-  } catch (const gas::CalcError& error) {
-    EXPECT_EQ(error.Fault(), gas::CalcFault::kDivisionByZero);
-  }
+  EXPECT_EQ(testing::FaultOf([] {
+              IdealMix({-10, 30, 1.4}, 0.0);
+            }),
+            gas::CalcFault::kDivisionByZero)
+      << "depth -10 m";
 }
 
 TEST(MixAtDepthTest, NarcoticDepthCountsOxygenOnlyWhenAsked) {

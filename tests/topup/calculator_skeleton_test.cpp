@@ -7,7 +7,7 @@
 
 #include "console/scripted_terminal.h"
 #include "shell/file_store.h"
-#include "topup/pane_rows.h"
+#include "support/pane_rows.h"
 
 namespace korval::topup {
 namespace {

@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "shell/results_file.h"
+#include "support/pane_rows.h"
 #include "support/program_harness.h"
-#include "topup/pane_rows.h"
+#include "support/report_lines.h"
 
 namespace korval::topup {
 namespace {
 
 using Rows = std::vector<std::string>;
+using testing::Concat;
+using testing::PaneRows;
 
 // The insides of the four panes.
 constexpr console::Rect kTopLeft{2, 2, 39, 8};
@@ -27,41 +30,47 @@ struct TopUpProgramTest : ::testing::Test {
     run.Run(std::string(testing::kPastWelcome) + keys + "19\n");
     ASSERT_EQ(run.status, 0);
   }
-  // The report blocks written after the start-up banner.
-  std::string Reports() const {
-    return run.dir.Read("MIXDAT.OUT").substr(shell::JoinLines(shell::ResultsBanner()).size());
-  }
-  const console::Screen& LastShownWith(const std::string& text) const {
-    const auto& shown = run.terminal.Shown();
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-      for (int row = 1; row <= console::Screen::kRows; ++row) {
-        if (it->RowTrimmed(row).find(text) != std::string::npos) return *it;
-      }
-    }
-    ADD_FAILURE() << "no screen showed " << text;
-    return shown.back();
-  }
-  const console::Screen& FirstShownWith(const std::string& text) const {
-    for (const console::Screen& screen : run.terminal.Shown()) {
-      for (int row = 1; row <= console::Screen::kRows; ++row) {
-        if (screen.RowTrimmed(row).find(text) != std::string::npos) return screen;
-      }
-    }
-    ADD_FAILURE() << "no screen showed " << text;
-    return run.terminal.Shown().back();
-  }
-  Rows Pane(const std::string& shownWith, console::Rect pane) const {
-    return testing::PaneRows(LastShownWith(shownWith), pane);
-  }
 };
 
 std::string Header(const std::string& title, const std::string& gasModel,
                    const std::string& narcotic) {
-  const std::string stars(54, '*');
-  const std::string blank = "*" + std::string(52, ' ') + "*";
-  return shell::JoinLines({"", "", stars, blank, title, blank, stars, "",
-                           " Gas Model         = " + gasModel, " Narcotic Oxygen   = " + narcotic,
-                           "", ""});
+  return shell::JoinLines(testing::ReportHead(2, title, gasModel, narcotic));
+}
+
+// The report's fill section up to the first step, for the goal of every fill below but one:
+// an empty bottle to 21/35 at 200 bar.
+const Rows kFillOfAnEmptyBottleTo2135 = {
+    " Filling Data...",
+    "",
+    " Goal contents        :    21.00 [%] O2 ",
+    "                           35.00 [%] He ",
+    "                           44.00 [%] N2 ",
+    "                          200.00 [bar]",
+    "",
+    " The bottle to be filled is empty",
+    "",
+};
+
+// The report's lines after the last step of a fill that reaches 21/35.
+const Rows kMixed2135 = {
+    " Final O2 contents          :  21.00 [%]",
+    "",
+    " You have now mixed Trimix : 21.0 / 35.0",
+    "",
+};
+
+// The report's lines for 21/35 at the dive of 50 m, where its narcotic depth is `nadMetres`.
+Rows Mixed2135AtTheDive(const std::string& nadMetres) {
+  return {
+      " Which gives          : ppO2 =  1.26 [bar]",
+      "                        ppHe =  2.10 [bar]",
+      "                        ppN2 =  2.64 [bar]",
+      "                        NAD  = " + nadMetres + " [m]",
+      "",
+      " For a dive to   50.00[m]",
+      "",
+      "",
+  };
 }
 
 const char* const kHeliumOxygenAirTitle = "*          Trimix from Helium + Oxygen + Air         *";
@@ -77,84 +86,70 @@ const char* const kItem3Keys =
 
 TEST_F(TopUpProgramTest, HeliumOxygenAirWithDiveAlternativeAndFill) {
   Run("1\r\n2\r\n0\r\n", kItem3Keys);
-  const console::Screen& intro = LastShownWith("Press RETURN");
+  const console::Screen& intro = run.LastScreenWith("Press RETURN");
   EXPECT_EQ(intro.RowTrimmed(1), " TRIMIX");
   EXPECT_EQ(intro.RowTrimmed(13),
             " The user may select filling sequence O2->He->Air or He->O2->Air.");
   EXPECT_EQ(intro.RowTrimmed(16), " Press RETURN to continue...");
 
-  EXPECT_EQ(Pane("Define Dive", kTopLeft)[2], " Depth           [m] : 50");
-  EXPECT_EQ(Pane("Final O2 contents", kBottomLeft),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("Define Dive"), kTopLeft)[2], " Depth           [m] : 50");
+  EXPECT_EQ(PaneRows(run.LastScreenWith("Final O2 contents"), kBottomLeft),
             (Rows{"", "", "", "", " HELIUM: Add   70[bar] to :   70[bar]",
                   " Intermediate O2 contents :   0.00[%]", " OXYGEN: Add   19[bar] to :   89[bar]",
                   " Intermediate O2 contents :  21.13[%]", " AIR   : Add  111[bar] to :  200[bar]",
                   " Final O2 contents        :  21.00[%]", "", "", ""}));
-  EXPECT_EQ(Pane("Final O2 contents", kBottomRight),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("Final O2 contents"), kBottomRight),
             (Rows{" You have now mixed...", "", " Trimix : 21.0 / 35.0", "",
                   " ( 21.0% O2,  35.0% He,  44.0% N2 )", "", " Which gives : pO2 = 1.260 [bar]",
                   "               pHe = 2.100 [bar]", "               pN2 = 2.640 [bar]",
                   "               NAD =  23.38[m]", "", " For a dive to   50.00[m]", ""}));
   // Item 2 shows the ideal mix again on the left and the alternative on the right.
-  const console::Screen& afterCheck = FirstShownWith("Alternative blend :");
+  const console::Screen& afterCheck = run.FirstScreenWith("Alternative blend :");
   EXPECT_EQ(testing::PaneRow(afterCheck, kBottomLeft, 1), " Ideal blend :   23.33% O2");
   EXPECT_EQ(testing::PaneRow(afterCheck, kBottomRight, 8), "                 NAD =  18.07[m]");
 
-  EXPECT_EQ(Reports(), Header(kHeliumOxygenAirTitle, "Ideal Gas", "No") +
-                           shell::JoinLines({
-                               " Dive Particulars...",
-                               "",
-                               " Depth               :  50.00[m]",
-                               " Narcotic depth      :  30.00[m]",
-                               " Max pO2             :   1.40[bar]",
-                               "",
-                               " Ideal blend         : 23.33 [%] O2 ",
-                               "                       23.93 [%] He ",
-                               "                       52.73 [%] N2 ",
-                               "",
-                               " Gives               : ppO2 =  1.40 [bar]",
-                               "                       ppHe =  1.44 [bar]",
-                               "                       ppN2 =  3.16 [bar]",
-                               "                       NAD  = 30.00 [m]",
-                               "",
-                               "",
-                               " Alternative blend   : 18.00 [%] O2 ",
-                               "                       45.00 [%] He ",
-                               "                       37.00 [%] N2 ",
-                               "",
-                               " Gives               : ppO2 =  1.08 [bar]",
-                               "                       ppHe =  2.70 [bar]",
-                               "                       ppN2 =  2.22 [bar]",
-                               "                       NAD  = 18.07 [m]",
-                               "",
-                               "",
-                               " Filling Data...",
-                               "",
-                               " Goal contents        :    21.00 [%] O2 ",
-                               "                           35.00 [%] He ",
-                               "                           44.00 [%] N2 ",
-                               "                          200.00 [bar]",
-                               "",
-                               " The bottle to be filled is empty",
-                               "",
-                               " Filling Sequence     : Helium -> O2 -> Air",
-                               " HELIUM : Add   70 [bar] to :   70 [bar]",
-                               " Intermediate O2 contents   :   0.00 [%]",
-                               " OXYGEN : Add   19 [bar] to :   89 [bar]",
-                               " Intermediate O2 contents   :  21.13 [%]",
-                               " AIR    : Add  111 [bar] to :  200 [bar]",
-                               " Final O2 contents          :  21.00 [%]",
-                               "",
-                               " You have now mixed Trimix : 21.0 / 35.0",
-                               "",
-                               " Which gives          : ppO2 =  1.26 [bar]",
-                               "                        ppHe =  2.10 [bar]",
-                               "                        ppN2 =  2.64 [bar]",
-                               "                        NAD  = 23.38 [m]",
-                               "",
-                               " For a dive to   50.00[m]",
-                               "",
-                               "",
-                           }));
+  const Rows diveAndAlternative = {
+      " Dive Particulars...",
+      "",
+      " Depth               :  50.00[m]",
+      " Narcotic depth      :  30.00[m]",
+      " Max pO2             :   1.40[bar]",
+      "",
+      " Ideal blend         : 23.33 [%] O2 ",
+      "                       23.93 [%] He ",
+      "                       52.73 [%] N2 ",
+      "",
+      " Gives               : ppO2 =  1.40 [bar]",
+      "                       ppHe =  1.44 [bar]",
+      "                       ppN2 =  3.16 [bar]",
+      "                       NAD  = 30.00 [m]",
+      "",
+      "",
+      " Alternative blend   : 18.00 [%] O2 ",
+      "                       45.00 [%] He ",
+      "                       37.00 [%] N2 ",
+      "",
+      " Gives               : ppO2 =  1.08 [bar]",
+      "                       ppHe =  2.70 [bar]",
+      "                       ppN2 =  2.22 [bar]",
+      "                       NAD  = 18.07 [m]",
+      "",
+      "",
+  };
+  EXPECT_EQ(run.Reports(),
+            Header(kHeliumOxygenAirTitle, "Ideal Gas", "No") +
+                shell::JoinLines(Concat({diveAndAlternative,
+                                         kFillOfAnEmptyBottleTo2135,
+                                         {
+                                             " Filling Sequence     : Helium -> O2 -> Air",
+                                             " HELIUM : Add   70 [bar] to :   70 [bar]",
+                                             " Intermediate O2 contents   :   0.00 [%]",
+                                             " OXYGEN : Add   19 [bar] to :   89 [bar]",
+                                             " Intermediate O2 contents   :  21.13 [%]",
+                                             " AIR    : Add  111 [bar] to :  200 [bar]",
+                                         },
+                                         kMixed2135,
+                                         Mixed2135AtTheDive("23.38")})));
 }
 
 TEST_F(TopUpProgramTest, HeliumOxygenAirFromSomeGasOxygenFirstWithoutADive) {
@@ -163,48 +158,48 @@ TEST_F(TopUpProgramTest, HeliumOxygenAirFromSomeGasOxygenFirstWithoutADive) {
       "3\n\n"
       "3\n3\n2\n0\n2\n21\n35\n1000\n18\n45\n3000\n"
       "4\n5\n");
-  EXPECT_EQ(Pane("Final O2 contents", kBottomLeft),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("Final O2 contents"), kBottomLeft),
             (Rows{" Initial contents :", " ( 21.0% O2,  35.0% He,  44.0% N2 )",
                   " Pressure   [psi] : 1000", "", " OXYGEN: Add  153[psi] to : 1153[psi]",
                   " Intermediate O2 contents :  31.48[%]", " HELIUM: Add 1000[psi] to : 2153[psi]",
                   " Intermediate O2 contents :  16.86[%]", " AIR   : Add  847[psi] to : 3000[psi]",
                   " Final O2 contents        :  18.00[%]", "", "", ""}));
   // Without a dive the mix is shown at the surface.
-  const Rows result = Pane("Final O2 contents", kBottomRight);
+  const Rows result = PaneRows(run.LastScreenWith("Final O2 contents"), kBottomRight);
   EXPECT_EQ(result[9], "               NAD = -17.46[ft]");
   EXPECT_EQ(result[11], " For a dive to    0.00[ft]");
 
-  EXPECT_EQ(Reports(), Header(kHeliumOxygenAirTitle, "Ideal Gas", "No") +
-                           shell::JoinLines({
-                               " Filling Data...",
-                               "",
-                               " Goal contents        :    18.00 [%] O2 ",
-                               "                           45.00 [%] He ",
-                               "                           37.00 [%] N2 ",
-                               "                          3000.00 [psi]",
-                               "",
-                               " Initial contents     :    21.00 [%] O2 ",
-                               "                           35.00 [%] He ",
-                               "                           44.00 [%] N2 ",
-                               "                          1000.00 [psi]",
-                               "",
-                               " Filling Sequence     : O2 -> Helium -> Air",
-                               " OXYGEN : Add  153 [psi] to : 1153 [psi]",
-                               " Intermediate O2 contents   :  31.48 [%]",
-                               " HELIUM : Add 1000 [psi] to : 2153 [psi]",
-                               " Intermediate O2 contents   :  16.86 [%]",
-                               " AIR    : Add  847 [psi] to : 3000 [psi]",
-                               " Final O2 contents          :  18.00 [%]",
-                               "",
-                               " You have now mixed Trimix : 18.0 / 45.0",
-                               "",
-                           }));
+  EXPECT_EQ(run.Reports(), Header(kHeliumOxygenAirTitle, "Ideal Gas", "No") +
+                               shell::JoinLines({
+                                   " Filling Data...",
+                                   "",
+                                   " Goal contents        :    18.00 [%] O2 ",
+                                   "                           45.00 [%] He ",
+                                   "                           37.00 [%] N2 ",
+                                   "                          3000.00 [psi]",
+                                   "",
+                                   " Initial contents     :    21.00 [%] O2 ",
+                                   "                           35.00 [%] He ",
+                                   "                           44.00 [%] N2 ",
+                                   "                          1000.00 [psi]",
+                                   "",
+                                   " Filling Sequence     : O2 -> Helium -> Air",
+                                   " OXYGEN : Add  153 [psi] to : 1153 [psi]",
+                                   " Intermediate O2 contents   :  31.48 [%]",
+                                   " HELIUM : Add 1000 [psi] to : 2153 [psi]",
+                                   " Intermediate O2 contents   :  16.86 [%]",
+                                   " AIR    : Add  847 [psi] to : 3000 [psi]",
+                                   " Final O2 contents          :  18.00 [%]",
+                                   "",
+                                   " You have now mixed Trimix : 18.0 / 45.0",
+                                   "",
+                               }));
 }
 
 TEST_F(TopUpProgramTest, ANewDiveDropsTheAlternativeAndTheFill) {
   Run("1\r\n2\r\n0\r\n",
       std::string(kItem3Keys, std::string(kItem3Keys).size() - 4) + "1\n60\n30\n1.3\n" + "4\n5\n");
-  const std::string reports = Reports();
+  const std::string reports = run.Reports();
   const std::string second = reports.substr(reports.rfind("\r\n\r\n****"));
   EXPECT_NE(second.find(" Depth               :  60.00[m]"), std::string::npos);
   EXPECT_EQ(second.find("Alternative blend"), std::string::npos);
@@ -217,46 +212,28 @@ TEST_F(TopUpProgramTest, HeliumOxygenNitroxWithDiveAndOxygenNarcotic) {
       "1\n50\n30\n1.4\n"
       "3\n1\n21\n35\n200\n32\n"
       "4\n5\n");
-  const console::Screen& intro = LastShownWith("Press RETURN");
+  const console::Screen& intro = run.LastScreenWith("Press RETURN");
   EXPECT_EQ(intro.RowTrimmed(1), " TRIMIX from Helium, Oxygen and Nitrox");
   EXPECT_EQ(intro.RowTrimmed(15), " Press RETURN to continue...");
-  EXPECT_EQ(Pane("Final O2 contents", kBottomLeft),
+  EXPECT_EQ(PaneRows(run.LastScreenWith("Final O2 contents"), kBottomLeft),
             (Rows{"", "", "", "", " HELIUM: Add   70[bar] to :   70[bar]",
                   " Intermediate O2 contents :   0.00[%]", " OXYGEN: Add    1[bar] to :   71[bar]",
                   " Intermediate O2 contents :   0.83[%]", " NITROX: Add  129[bar] to :  200[bar]",
                   " ( Nitrox 32.0 [%] O2 )", " Final O2 contents        :  21.00[%]", "", ""}));
 
-  const std::string fill = Reports().substr(Reports().find(" Filling Data..."));
-  EXPECT_EQ(fill, shell::JoinLines({
-                      " Filling Data...",
-                      "",
-                      " Goal contents        :    21.00 [%] O2 ",
-                      "                           35.00 [%] He ",
-                      "                           44.00 [%] N2 ",
-                      "                          200.00 [bar]",
-                      "",
-                      " The bottle to be filled is empty",
-                      "",
-                      " HELIUM : Add   70 [bar] to :   70 [bar]",
-                      " Intermediate O2 contents   :   0.00 [%]",
-                      " OXYGEN : Add    1 [bar] to :   71 [bar]",
-                      " Intermediate O2 contents   :   0.83 [%]",
-                      " NITROX : Add  129 [bar] to :  200 [bar]",
-                      " ( Nitrox 32.0 [%] O2 ) ",
-                      " Final O2 contents          :  21.00 [%]",
-                      "",
-                      " You have now mixed Trimix : 21.0 / 35.0",
-                      "",
-                      " Which gives          : ppO2 =  1.26 [bar]",
-                      "                        ppHe =  2.10 [bar]",
-                      "                        ppN2 =  2.64 [bar]",
-                      "                        NAD  = 29.00 [m]",
-                      "",
-                      " For a dive to   50.00[m]",
-                      "",
-                      "",
-                  }));
-  EXPECT_EQ(Reports().substr(0, Reports().find(" Dive Particulars...")),
+  const std::string fill = run.Reports().substr(run.Reports().find(" Filling Data..."));
+  EXPECT_EQ(fill, shell::JoinLines(Concat({kFillOfAnEmptyBottleTo2135,
+                                           {
+                                               " HELIUM : Add   70 [bar] to :   70 [bar]",
+                                               " Intermediate O2 contents   :   0.00 [%]",
+                                               " OXYGEN : Add    1 [bar] to :   71 [bar]",
+                                               " Intermediate O2 contents   :   0.83 [%]",
+                                               " NITROX : Add  129 [bar] to :  200 [bar]",
+                                               " ( Nitrox 32.0 [%] O2 ) ",
+                                           },
+                                           kMixed2135,
+                                           Mixed2135AtTheDive("29.00")})));
+  EXPECT_EQ(run.Reports().substr(0, run.Reports().find(" Dive Particulars...")),
             Header("*          Trimix from Helium + Oxygen + Nitrox      *", "Ideal Gas", "Yes"));
 }
 
@@ -265,38 +242,27 @@ TEST_F(TopUpProgramTest, HelioxOxygenNitroxWithANegativeOxygenStep) {
       "8\n\n"
       "3\n1\n21\n35\n200\n16\n32\n"
       "4\n5\n");
-  const console::Screen& intro = LastShownWith("Press RETURN");
+  const console::Screen& intro = run.LastScreenWith("Press RETURN");
   EXPECT_EQ(intro.RowTrimmed(1), " TRIMIX from Heliox, Oxygen and Nitrox");
   EXPECT_EQ(
-      Pane("Final O2 contents", kBottomLeft),
+      PaneRows(run.LastScreenWith("Final O2 contents"), kBottomLeft),
       (Rows{"", "", "", "", " HELIOX: Add   83[bar] to :   83[bar]", " ( Heliox 16.0 [%] O2 )",
             " Intermediate O2 contents :  16.00[%]", " OXYGEN: Add  -13[bar] to :   71[bar]",
             " Intermediate O2 contents :   0.83[%]", " NITROX: Add  129[bar] to :  200[bar]",
             " ( Nitrox 32.0 [%] O2 )", " Final O2 contents        :  21.00[%]", ""}));
-  EXPECT_EQ(Reports(),
+  EXPECT_EQ(run.Reports(),
             Header("*          Trimix from Heliox + Oxygen + Nitrox      *", "Ideal Gas", "No") +
-                shell::JoinLines({
-                    " Filling Data...",
-                    "",
-                    " Goal contents        :    21.00 [%] O2 ",
-                    "                           35.00 [%] He ",
-                    "                           44.00 [%] N2 ",
-                    "                          200.00 [bar]",
-                    "",
-                    " The bottle to be filled is empty",
-                    "",
-                    " HELIOX : Add   83 [bar] to :   83 [bar]",
-                    " ( Heliox 16.0 [%] O2 ) ",
-                    " Intermediate O2 contents   :  16.00 [%]",
-                    " OXYGEN : Add  -13 [bar] to :   71 [bar]",
-                    " Intermediate O2 contents   :   0.83 [%]",
-                    " NITROX : Add  129 [bar] to :  200 [bar]",
-                    " ( Nitrox 32.0 [%] O2 ) ",
-                    " Final O2 contents          :  21.00 [%]",
-                    "",
-                    " You have now mixed Trimix : 21.0 / 35.0",
-                    "",
-                }));
+                shell::JoinLines(Concat({kFillOfAnEmptyBottleTo2135,
+                                         {
+                                             " HELIOX : Add   83 [bar] to :   83 [bar]",
+                                             " ( Heliox 16.0 [%] O2 ) ",
+                                             " Intermediate O2 contents   :  16.00 [%]",
+                                             " OXYGEN : Add  -13 [bar] to :   71 [bar]",
+                                             " Intermediate O2 contents   :   0.83 [%]",
+                                             " NITROX : Add  129 [bar] to :  200 [bar]",
+                                             " ( Nitrox 32.0 [%] O2 ) ",
+                                         },
+                                         kMixed2135})));
 }
 
 TEST_F(TopUpProgramTest, AFillThatCannotBeComputedKeepsTheEarlierOne) {
@@ -306,13 +272,13 @@ TEST_F(TopUpProgramTest, AFillThatCannotBeComputedKeepsTheEarlierOne) {
       "3\n1\n21\n35\n200\n32\n"
       "3\n1\n21\n35\n200\n100\n\n"
       "4\n5\n");
-  const Rows pane = Pane("Cannot compute", kBottomLeft);
+  const Rows pane = PaneRows(run.LastScreenWith("Cannot compute"), kBottomLeft);
   EXPECT_EQ(pane[8], " O2 [%] in Nitrox to be used : 100");
   EXPECT_EQ(pane[10], " Cannot compute: division by zero");
   EXPECT_EQ(pane[11], " Press RETURN to continue...");
   // The report has the earlier, complete fill.
-  EXPECT_NE(Reports().find(" ( Nitrox 32.0 [%] O2 ) "), std::string::npos);
-  EXPECT_EQ(Reports().find("100.0 [%] O2"), std::string::npos);
+  EXPECT_NE(run.Reports().find(" ( Nitrox 32.0 [%] O2 ) "), std::string::npos);
+  EXPECT_EQ(run.Reports().find("100.0 [%] O2"), std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "support/calc_fault.h"
 
 namespace korval::topup {
 namespace {
@@ -169,12 +170,10 @@ TEST(TopUpFillTest, WhatCannotBeComputedIsACalcError) {
        kRealGas},
   };
   for (const Case& c : cases) {
-    try {
-      CalculateTopUpFill(c.inputs, c.planner, 0, false, 0, c.gasModel);
-      ADD_FAILURE() << "case " << c.name << ": no CalcError";
-    } catch (const gas::CalcError& error) {
-      EXPECT_EQ(error.Fault(), gas::CalcFault::kDivisionByZero) << "case " << c.name;
-    }
+    EXPECT_EQ(
+        testing::FaultOf([&] { CalculateTopUpFill(c.inputs, c.planner, 0, false, 0, c.gasModel); }),
+        gas::CalcFault::kDivisionByZero)
+        << "case " << c.name;
   }
 }
 
