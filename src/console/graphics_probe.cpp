@@ -36,8 +36,9 @@ bool IsParameterByte(char c) {
 const std::string_view kProbeQueries =
     // kitty: check, without showing it, a one-pixel picture under our id 31
     "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
-    // the window's text area in pixels
+    // the window's text area in pixels, and in rows and columns
     "\x1b[14t"
+    "\x1b[18t"
     // the device attributes, last
     "\x1b[c";
 
@@ -68,6 +69,8 @@ ProbeAnswers ParseProbeAnswers(std::string_view bytes) {
       } else if (!privateMark && rest[end] == 't' && numbers.size() == 3 && numbers[0] == 4) {
         answers.windowHeightPx = numbers[1];
         answers.windowWidthPx = numbers[2];
+      } else if (!privateMark && rest[end] == 't' && numbers.size() == 3 && numbers[0] == 8) {
+        answers.windowRows = numbers[1];
       }
     }
   }
@@ -113,8 +116,10 @@ GraphicsChoice ChooseGraphics(const ProbeAnswers& answers) {
   choice.widthPx = 640;
   choice.heightPx = 480;
   if (answers.windowWidthPx > 0 && answers.windowHeightPx > 0) {
+    const int rowPx = answers.windowRows > 0 ? answers.windowHeightPx / answers.windowRows : 0;
     for (const Mode& mode : kModes) {
-      if (mode.widthPx <= answers.windowWidthPx && mode.heightPx <= answers.windowHeightPx) {
+      if (mode.widthPx <= answers.windowWidthPx &&
+          mode.heightPx + rowPx <= answers.windowHeightPx) {
         choice.widthPx = mode.widthPx;
         choice.heightPx = mode.heightPx;
         break;

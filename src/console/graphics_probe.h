@@ -1,5 +1,5 @@
 // Finding out at start whether the terminal can show pictures, by asking it: the kitty
-// graphics query, the window's size in pixels, and the device attributes, whose
+// graphics query, the window's size in pixels and in rows, and the device attributes, whose
 // attribute 4 says that it draws sixel graphics. Every terminal answers the device
 // attributes, and answers in order, so that answer closes the exchange; a terminal that
 // says nothing within the time-out shows text only.
@@ -17,6 +17,7 @@ struct ProbeAnswers {
   bool kitty = false;
   int windowWidthPx = 0;  // 0: not reported
   int windowHeightPx = 0;
+  int windowRows = 0;  // text rows; 0: not reported
 };
 
 // The queries, in the order they are sent.
@@ -51,7 +52,9 @@ struct GraphicsChoice {
 
 // The kitty protocol when offered (its pictures are placed and taken away exactly), else
 // sixel. The picture is 640 x 480, or the largest of 640 x 480, 800 x 600 and 1024 x 768
-// that fits the window when the terminal reports its size in pixels.
+// that fits the window when the terminal reports its size in pixels. A picture fits
+// with one text row to spare below it: the cursor goes there after a sixel picture, and
+// on the last row the terminal would scroll the picture's top away.
 GraphicsChoice ChooseGraphics(const ProbeAnswers& answers);
 
 }  // namespace korval::console

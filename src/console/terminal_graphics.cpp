@@ -90,9 +90,11 @@ GraphicsChoice ProbeTerminalGraphics(int inFd, int outFd, int timeoutMs) {
     if (!answers.deviceAttributes) exchange.DropLateAnswers();
   }
   winsize size{};
-  if (ioctl(outFd, TIOCGWINSZ, &size) == 0 && size.ws_xpixel > 0 && size.ws_ypixel > 0) {
+  if (ioctl(outFd, TIOCGWINSZ, &size) == 0 && size.ws_xpixel > 0 && size.ws_ypixel > 0 &&
+      size.ws_row > 0) {
     answers.windowWidthPx = size.ws_xpixel;
     answers.windowHeightPx = size.ws_ypixel;
+    answers.windowRows = size.ws_row;
   }
   return ChooseGraphics(answers);
 }

@@ -48,8 +48,13 @@ wait_exit() {
   fail "korval did not end"
 }
 
-# The process id of the running korval.
-korval_pid() { pgrep -n -f "^$KORVAL_BIN\$" || pgrep -n -x "$(basename "$KORVAL_BIN")"; }
+# The process id of the korval running in this test's pane (other tests may run korval
+# at the same time).
+korval_pid() {
+  local shell
+  shell=$(tmux -L "$SOCKET" display-message -p -t "$SESSION" '#{pane_pid}')
+  pgrep -n -P "$shell" -f "^$KORVAL_BIN\$" || pgrep -n -P "$shell" -x "$(basename "$KORVAL_BIN")"
+}
 
 # Fails unless the pane is back in its normal screen mode.
 expect_terminal_restored() {
