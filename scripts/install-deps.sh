@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/packages.txt that are not yet installed.
+# Installs the Debian packages listed in scripts/packages.txt that are not yet installed:
+# those without a group, or, given a group name, those of that group.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+want=${1:-}
 missing=()
-while read -r pkg; do
+while read -r pkg group _; do
   pkg=${pkg%%#*}
-  pkg=$(echo "$pkg" | tr -d '[:space:]')
   [ -z "$pkg" ] && continue
+  case "$group" in \#*) group="" ;; esac
+  [ "$group" = "$want" ] || continue
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$pkg")
   fi

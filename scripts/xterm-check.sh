@@ -5,6 +5,7 @@
 # left line in the first and its absence in the second.
 # Usage: xterm-check.sh KORVAL_BINARY OUTPUT_DIR
 set -euo pipefail
+bash "$(dirname "$0")/install-deps.sh" xterm-check
 korval=$(realpath "$1")
 out=$(mkdir -p "$2" && realpath "$2")
 work=$(mktemp -d)
