@@ -30,7 +30,35 @@ keys "19" Enter
 [ "$(wait_exit)" = "0" ] || fail "exit status in a read-only directory"
 expect_terminal_restored
 
-# 2. DEFAULT.DAT deleted, then garbled, while korval runs: the next reload recreates it
+# 2. MIXDAT.OUT made read-only, then deleted, while korval runs: a report that cannot be
+# written is said in the pane, and what the file held is kept.
+mkdir "$WORK/writable"
+chmod 777 "$WORK/writable"
+printf '1\r\n1\r\n0\r\n' > "$WORK/writable/DEFAULT.DAT"
+KORVAL_DIR="$WORK/writable" KORVAL_WRAP="setpriv --reuid=65534 --regid=65534 --clear-groups" \
+  start_korval
+wait_for "Graphics error : "
+keys Enter Enter Enter
+wait_for " Select ITEM No.:"
+chmod 444 "$WORK/writable/MIXDAT.OUT"
+banner=$(cat "$WORK/writable/MIXDAT.OUT")
+keys "1" Enter
+wait_for " Press RETURN to continue..."
+keys Enter
+wait_for " 4 : Write results to file"
+keys "4" Enter
+wait_for " MIXDAT.OUT: Permission denied"
+[ "$(cat "$WORK/writable/MIXDAT.OUT")" = "$banner" ] || fail "MIXDAT.OUT changed"
+keys Enter
+rm "$WORK/writable/MIXDAT.OUT"
+keys "4" Enter
+wait_for " MIXDAT.OUT: No such file or directory"
+keys Enter "5" Enter
+wait_for " 19 : EXIT"
+keys "19" Enter
+[ "$(wait_exit)" = "0" ] || fail "exit status after MIXDAT.OUT faults"
+
+# 3. DEFAULT.DAT deleted, then garbled, while korval runs: the next reload recreates it
 # with the defaults, then takes the default for the garbled line only.
 printf '2\r\n1\r\n1\r\n' > "$WORK/DEFAULT.DAT"
 start_korval
@@ -57,23 +85,29 @@ screen_text | grep -qF " 14 : Units           :  Metric" || fail "garbled units 
 keys "19" Enter
 [ "$(wait_exit)" = "0" ] || fail "exit status after DEFAULT.DAT faults"
 
-# 3. SIGTERM and SIGHUP at a prompt.
+# 4. SIGTERM and SIGHUP at a prompt and while item 12 pages the file.
 printf '1\r\n1\r\n0\r\n' > "$WORK/DEFAULT.DAT"
 for signal in TERM HUP; do
-  start_korval
-  wait_for "Graphics error : "
-  keys Enter
-  wait_for "WELCOME TO KORVAL Version 5.4"
-  keys Enter Enter
-  wait_for " Select ITEM No.:"
-  kill "-$signal" "$(korval_pid)"
-  status=$(wait_exit)
-  expected=$((128 + $(kill -l "$signal")))
-  [ "$status" = "$expected" ] || fail "exit status after SIG$signal: $status"
-  expect_terminal_restored
+  for place in prompt paging; do
+    start_korval
+    wait_for "Graphics error : "
+    keys Enter
+    wait_for "WELCOME TO KORVAL Version 5.4"
+    keys Enter Enter
+    wait_for " Select ITEM No.:"
+    if [ "$place" = paging ]; then
+      keys "12" Enter
+      wait_for "KORVAL Ver. 5.4"
+    fi
+    kill "-$signal" "$(korval_pid)"
+    status=$(wait_exit)
+    expected=$((128 + $(kill -l "$signal")))
+    [ "$status" = "$expected" ] || fail "exit status after SIG$signal at the $place: $status"
+    expect_terminal_restored
+  done
 done
 
-# 4. Ctrl-C while item 12 pages the file, and hostile bytes in it.
+# 5. Ctrl-C while item 12 pages the file, and hostile bytes in it.
 start_korval
 wait_for "Graphics error : "
 keys Enter
@@ -91,7 +125,7 @@ keys C-c
 [ "$(wait_exit)" = "130" ] || fail "exit status after Ctrl-C while paging"
 expect_terminal_restored
 
-# 5. Escape and control keys typed at a prompt are not typed text.
+# 6. Escape and control keys typed at a prompt are not typed text.
 start_korval
 wait_for "Graphics error : "
 keys Enter
