@@ -5,6 +5,7 @@
 #include "console/number_format.h"
 #include "shell/figures.h"
 #include "shell/units.h"
+#include "topup/topup_lines.h"
 
 namespace korval::blending {
 
@@ -57,7 +58,7 @@ Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
   Report lines = {
       " Filling Data...",
       "",
-      " TRIMIX :" + MixInBrackets(fill.finalMix),
+      " TRIMIX :" + topup::CompositionLine(fill.finalMix),
       "",
   };
   Append(lines, FillShareLines(fill, family));
@@ -77,29 +78,12 @@ Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
              "",
          });
   if (run.DiveDefined == 1) {
-    const MixAtDepthValues& v = fill.atDepth;
-    Append(lines, {
-                      " Which gives          : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
-                      "                        ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
-                      "                        ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
-                      "                        NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) +
-                          " [" + s.DepthUnit + "]",
-                      "",
-                      " For a dive to " + shell::DepthFigure(run.dive.depthMetres, s, 7, 2) + "[" +
-                          s.DepthUnit + "]",
-                      "",
-                      "",
-                  });
+    Append(lines, topup::MixedAtDiveReportLines(fill.atDepth, run.dive.depthMetres, s));
   }
   return lines;
 }
 
 }  // namespace
-
-std::string MixInBrackets(const GasComposition& mix) {
-  return " ( " + Percent(mix.fO2, 4, 1) + "% O2,  " + Percent(mix.fHe, 4, 1) + "% He,  " +
-         Percent(mix.fN2, 4, 1) + "% N2 )";
-}
 
 Report IdealBlendLines(const IdealBlend& ideal, const Settings& s, const BlendFamily& family) {
   const MixAtDepthValues& v = ideal.blend.atDepth;
@@ -164,7 +148,7 @@ Report FillLines(const BlendFillResult& fill, const Settings& s, const BlendFami
 
 Report FillSummaryLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family,
                         bool atDepth) {
-  Report lines = {" You have now mixed TRIMIX...", "", MixInBrackets(fill.finalMix), ""};
+  Report lines = {" You have now mixed TRIMIX...", "", topup::CompositionLine(fill.finalMix), ""};
   Append(lines, FillShareLines(fill, family));
   lines.emplace_back();
   if (atDepth) {

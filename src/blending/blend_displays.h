@@ -9,9 +9,6 @@
 
 namespace korval::blending {
 
-// " ( 20.8% O2,  35.0% He,  44.2% N2 )": contents with one decimal.
-std::string MixInBrackets(const GasComposition& mix);
-
 // The twelve lines of the ideal blend: contents, values at depth, and the share lines.
 shell::Report IdealBlendLines(const IdealBlend& ideal, const shell::Settings& settings,
                               const BlendFamily& family);

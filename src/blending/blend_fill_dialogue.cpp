@@ -11,6 +11,7 @@
 #include "shell/notices.h"
 #include "shell/units.h"
 #include "topup/blend_inputs.h"
+#include "topup/topup_lines.h"
 
 namespace korval::blending {
 
@@ -89,7 +90,7 @@ PossibleBlendChoice FindPossibleBlendDialogue(BlendingSession& s) {
     const GasComposition mix = AskInitialMix(con);
     con.Clear();
     con.WriteLine(" Initial contents :");
-    con.WriteLine(MixInBrackets(mix));
+    con.WriteLine(topup::CompositionLine(mix));
     PossibleBlendChoice choice;
     const double initialKpa = AskPressureKpa(s, " Pressure   [" + unit + "] : ");
     con.LineEnd();

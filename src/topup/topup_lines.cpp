@@ -165,24 +165,26 @@ Report FillSection(const TopUpCalculator& calculator, const TopUpFillResult& fil
                      Percent(fill.Final().fHe, 4, 1),
                  ""});
   if (fill.atDive) {
-    const MixAtDepthValues& v = fill.atDepth;
-    Append(lines, {
-                      " Which gives          : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
-                      "                        ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
-                      "                        ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
-                      "                        NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) +
-                          " [" + s.DepthUnit + "]",
-                      "",
-                      " For a dive to " + shell::DepthFigure(fill.depthMetres, s, 7, 2) + "[" +
-                          s.DepthUnit + "]",
-                      "",
-                      "",
-                  });
+    Append(lines, MixedAtDiveReportLines(fill.atDepth, fill.depthMetres, s));
   }
   return lines;
 }
 
 }  // namespace
+
+Report MixedAtDiveReportLines(const MixAtDepthValues& v, double depthMetres, const Settings& s) {
+  return {
+      " Which gives          : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
+      "                        ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
+      "                        ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
+      "                        NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" +
+          s.DepthUnit + "]",
+      "",
+      " For a dive to " + shell::DepthFigure(depthMetres, s, 7, 2) + "[" + s.DepthUnit + "]",
+      "",
+      "",
+  };
+}
 
 std::string CompositionLine(const GasComposition& mix) {
   return " ( " + Percent(mix.fO2, 4, 1) + "% O2,  " + Percent(mix.fHe, 4, 1) + "% He,  " +

@@ -13,6 +13,11 @@ namespace korval::topup {
 // A mix as the fill and result panes show it: " ( 21.0% O2,  35.0% He,  44.0% N2 )".
 std::string CompositionLine(const GasComposition& mix);
 
+// The report's lines of a mixed Trimix at the dive depth: partial pressures, narcotic
+// depth and the depth itself, then two empty lines.
+shell::Report MixedAtDiveReportLines(const MixAtDepthValues& atDepth, double depthMetres,
+                                     const shell::Settings& s);
+
 // The step lines of the fill pane, from row 5 down: per step the addition and the pressure
 // to fill to, the source gas's oxygen for a heliox or nitrox step, and the contents after
 // the step (the last one, the final contents, is written without a line end).
