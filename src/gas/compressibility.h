@@ -81,8 +81,10 @@ double CompressibilityNitrogen(double pressureKpa, double temperatureK, int gasM
 // Z of a mix at its total pressure: the mole-fraction-weighted sum
 // fHe Z_He + fO2 Z_O2 + fN2 Z_N2, all at the same pressure and temperature. In the
 // ideal-gas model this is the sum of the fractions. A gas with fraction 0 is left out
-// unevaluated, which changes nothing but that its factor cannot fail the mix.
-// Throws CalcError as the pure-gas factors do, and kInvalidOperation for a non-finite
+// unevaluated, which changes nothing but that its factor cannot fail the mix. The gases the
+// mix holds are solved side by side, each factor to the bit as BeattieBridgemanSolve gives it.
+// Throws CalcError as the pure-gas factors do (when more than one would fail, the fault of the
+// first in the order helium, oxygen, nitrogen), and kInvalidOperation for a non-finite
 // fraction.
 double MixtureCompressibility(double pressureKpa, double temperatureK, double fHe, double fO2,
                               double fN2, int gasModel);
