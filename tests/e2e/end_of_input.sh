@@ -2,12 +2,7 @@
 # A signal at a prompt ends korval with the terminal restored; so does a lost terminal.
 source "$(dirname "$0")/lib.bash"
 printf '1\r\n1\r\n0\r\n' > "$WORK/DEFAULT.DAT"
-start_korval
-wait_for "Graphics error : "
-keys Enter
-wait_for "WELCOME TO KORVAL Version 5.4"
-keys Enter Enter
-wait_for " Select ITEM No.:"
+start_korval_to_menu
 keys C-c
 status=$(wait_exit)
 [ "$status" = "130" ] || fail "exit status after Ctrl-C: $status"

@@ -89,12 +89,7 @@ keys "19" Enter
 printf '1\r\n1\r\n0\r\n' > "$WORK/DEFAULT.DAT"
 for signal in TERM HUP; do
   for place in prompt paging; do
-    start_korval
-    wait_for "Graphics error : "
-    keys Enter
-    wait_for "WELCOME TO KORVAL Version 5.4"
-    keys Enter Enter
-    wait_for " Select ITEM No.:"
+    start_korval_to_menu
     if [ "$place" = paging ]; then
       keys "12" Enter
       wait_for "KORVAL Ver. 5.4"
@@ -108,12 +103,7 @@ for signal in TERM HUP; do
 done
 
 # 5. Ctrl-C while item 12 pages the file, and hostile bytes in it.
-start_korval
-wait_for "Graphics error : "
-keys Enter
-wait_for "WELCOME TO KORVAL Version 5.4"
-keys Enter Enter
-wait_for " Select ITEM No.:"
+start_korval_to_menu
 printf 'plain\r\n\033[2J\033[31mRED\a\033]0;title\a\r\n' > "$WORK/MIXDAT.OUT"
 keys "12" Enter
 wait_for "RED"
@@ -126,12 +116,7 @@ keys C-c
 expect_terminal_restored
 
 # 6. Escape and control keys typed at a prompt are not typed text.
-start_korval
-wait_for "Graphics error : "
-keys Enter
-wait_for "WELCOME TO KORVAL Version 5.4"
-keys Enter Enter
-wait_for " Select ITEM No.:"
+start_korval_to_menu
 keys Escape "[31m" C-g C-a Enter
 sleep 0.3
 [ "$(screen_text | sed -n 24p)" = " Select ITEM No.:" ] || fail "typed escape text not erased"

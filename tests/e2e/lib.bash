@@ -61,3 +61,13 @@ expect_terminal_restored() {
   [ "$(tmux -L "$SOCKET" display-message -p -t "$SESSION" '#{alternate_on}')" = "0" ] ||
     fail "terminal left in the alternate screen"
 }
+
+# Starts korval (as start_korval does) and takes it past the welcome pages to the menu.
+start_korval_to_menu() {
+  start_korval
+  wait_for "Graphics error : "
+  keys Enter
+  wait_for "WELCOME TO KORVAL Version 5.4"
+  keys Enter Enter
+  wait_for " Select ITEM No.:"
+}
