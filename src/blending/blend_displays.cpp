@@ -44,14 +44,6 @@ Report FillShareLines(const BlendFillResult& fill, const BlendFamily& family) {
   };
 }
 
-// "[bar] to : " between the two figures of an addition on screen, " [bar] to : " in the report.
-std::string AddLine(std::string_view head, double addedKpa, double toKpa, std::string_view gap,
-                    const Settings& s) {
-  const std::string unit = std::string(gap) + "[" + s.PressureUnit + "]";
-  return std::string(head) + shell::PressureFigure(addedKpa, s, 4, 0) + unit +
-         " to : " + shell::PressureFigure(toKpa, s, 4, 0) + unit;
-}
-
 Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
   const Settings& s = run.settings;
   const BlendFillResult& fill = run.fill;
@@ -69,10 +61,11 @@ Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
                  shell::PressureFigure(fill.initial.pressureKpa, s, 4, 0) + " [" + s.PressureUnit +
                  "]",
              " Initial contents           : (" + ThreeContents(fill.initial.mix) + ")",
-             AddLine(family.reportHelioxAdd, fill.helioxAddedKpa, fill.intermediatePressureKpa, " ",
-                     s),
+             shell::AdditionLine(family.reportHelioxAdd, fill.helioxAddedKpa,
+                                 fill.intermediatePressureKpa, s, shell::FigureLayout::kReport),
              " Intermediate O2 contents   : " + Percent(fill.intermediate.fO2, 6, 2) + " [%]",
-             AddLine(family.reportTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, " ", s),
+             shell::AdditionLine(family.reportTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, s,
+                                 shell::FigureLayout::kReport),
              " Final O2 contents          : " + Percent(fill.finalMix.fO2, 6, 2) + " [%]",
              "",
              "",
@@ -139,9 +132,11 @@ Report FillLines(const BlendFillResult& fill, const Settings& s, const BlendFami
       " Initial pressure         : " + shell::PressureFigure(fill.initial.pressureKpa, s, 4, 0) +
           "[" + s.PressureUnit + "]",
       " Initial O2 contents      : " + Percent(fill.initial.mix.fO2, 6, 2) + "[%]",
-      AddLine(family.fillHelioxAdd, fill.helioxAddedKpa, fill.intermediatePressureKpa, "", s),
+      shell::AdditionLine(family.fillHelioxAdd, fill.helioxAddedKpa, fill.intermediatePressureKpa,
+                          s, shell::FigureLayout::kScreen),
       " Intermediate O2 contents : " + Percent(fill.intermediate.fO2, 6, 2) + "[%]",
-      AddLine(family.fillTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, "", s),
+      shell::AdditionLine(family.fillTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, s,
+                          shell::FigureLayout::kScreen),
       " Final O2 contents        : " + Percent(fill.finalMix.fO2, 6, 2) + "[%]",
   };
 }

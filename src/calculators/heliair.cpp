@@ -41,10 +41,6 @@ std::vector<std::string> HeliairMenuLines() {
           " 3 : Write results to file ", " 4 : EXIT "};
 }
 
-std::string Pressure(double kpa, const shell::Settings& s) {
-  return shell::PressureFigure(kpa, s, 4, 0) + "[" + s.PressureUnit + "]";
-}
-
 void WriteLines(Console& con, const shell::Report& lines) {
   for (const std::string& line : lines) con.WriteLine(line);
 }
@@ -127,11 +123,11 @@ void CalculateHeliairFill(shell::Context& ctx, HeliairRun& run) {
   const double p1 = fill.heliumStagePressureKpa;
   const double p2 = fill.airStagePressureKpa;
   con.LineEnd();
-  con.WriteLine(" HELIUM: Add " + Pressure(p1 - inputs.initialPressureKpa, s) +
-                " to : " + Pressure(p1, s));
+  con.WriteLine(shell::AdditionLine(" HELIUM: Add ", p1 - inputs.initialPressureKpa, p1, s,
+                                    shell::FigureLayout::kScreen));
   con.WriteLine(" Intermediate O2 contents : " + shell::Percent(fill.heliumStageO2Fraction, 6, 2) +
                 "[%]");
-  con.WriteLine(" AIR   : Add " + Pressure(p2 - p1, s) + " to : " + Pressure(p2, s));
+  con.WriteLine(shell::AdditionLine(" AIR   : Add ", p2 - p1, p2, s, shell::FigureLayout::kScreen));
   con.Write(" Final O2 contents        : " + shell::Percent(fill.mixed.fO2, 6, 2) + "[%]");
   shell::SelectPane(con, ctx.panes.PaneBottomRight);
   con.Clear();

@@ -93,19 +93,18 @@ shell::Report FillSection(const HeliairRun& run) {
   }
   const double p1 = fill.heliumStagePressureKpa;
   const double p2 = fill.airStagePressureKpa;
-  Append(
-      lines,
-      {
-          " HELIUM : Add " + pressure(p1 - in.initialPressureKpa, 4, 0) + unit +
-              " to : " + pressure(p1, 4, 0) + unit,
-          " Intermediate O2 contents   : " + Percent(fill.heliumStageO2Fraction, 6, 2) + " [%]",
-          " AIR    : Add " + pressure(p2 - p1, 4, 0) + unit + " to : " + pressure(p2, 4, 0) + unit,
-          " Final O2 contents          : " + Percent(fill.mixed.fO2, 6, 2) + " [%]",
-          "",
-          " You have now mixed HeliAir : " + Share(fill.mixed.fHe) + " [%] He /  " +
-              Share(1 - fill.mixed.fHe) + " [%] AIR",
-          "",
-      });
+  Append(lines,
+         {
+             shell::AdditionLine(" HELIUM : Add ", p1 - in.initialPressureKpa, p1, s,
+                                 shell::FigureLayout::kReport),
+             " Intermediate O2 contents   : " + Percent(fill.heliumStageO2Fraction, 6, 2) + " [%]",
+             shell::AdditionLine(" AIR    : Add ", p2 - p1, p2, s, shell::FigureLayout::kReport),
+             " Final O2 contents          : " + Percent(fill.mixed.fO2, 6, 2) + " [%]",
+             "",
+             " You have now mixed HeliAir : " + Share(fill.mixed.fHe) + " [%] He /  " +
+                 Share(1 - fill.mixed.fHe) + " [%] AIR",
+             "",
+         });
   if (run.DiveDefined == 1) {
     const topup::MixAtDepthValues& v = fill.atDepth;
     Append(lines, GivesLines(" Which gives               : ", v.pO2Bar, v.pHeBar, v.pN2Bar,

@@ -40,10 +40,6 @@ std::string Depth(double metres, const shell::Settings& s, int width) {
   return shell::DepthFigure(metres, s, width, 2) + "[" + s.DepthUnit + "]";
 }
 
-std::string Pressure(double kpa, const shell::Settings& s) {
-  return shell::PressureFigure(kpa, s, 4, 0) + "[" + s.PressureUnit + "]";
-}
-
 shell::Report GivesLines(const NitroxAtDepth& blend, const shell::Settings& s) {
   return {" Gives :        ppO2 =" + Fixed(blend.ppO2Bar, 6, 3) + " [bar]",
           "                 EAD =" + Depth(blend.eadMetres, s, 7)};
@@ -148,10 +144,10 @@ void ShowNitroxFill(Console& con, const NitroxFillResult& fill, const shell::Set
   const double p1 = fill.oxygenStagePressureKpa;
   const double p2 = fill.airStagePressureKpa;
   con.LineEnd();
-  con.WriteLine(" OXYGEN: Add " + Pressure(p1 - fill.inputs.initialPressureKpa, s) +
-                " to : " + Pressure(p1, s));
+  con.WriteLine(shell::AdditionLine(" OXYGEN: Add ", p1 - fill.inputs.initialPressureKpa, p1, s,
+                                    shell::FigureLayout::kScreen));
   con.WriteLine(" Intermediate O2 contents : " + Percent(fill.oxygenStageO2Fraction, 6, 2) + "[%]");
-  con.WriteLine(" AIR   : Add " + Pressure(p2 - p1, s) + " to : " + Pressure(p2, s));
+  con.WriteLine(shell::AdditionLine(" AIR   : Add ", p2 - p1, p2, s, shell::FigureLayout::kScreen));
   con.Write(" Final O2 contents        : " + Percent(fill.mixed.fO2, 6, 2) + "[%]");
 }
 

@@ -71,11 +71,10 @@ shell::Report FillSection(const NitroxFillResult& fill, const shell::Settings& s
       "",
       " Initial pressure           : " + pressure(in.initialPressureKpa, 4, 0) + " [" + unit + "]",
       " Initial O2 contents        : " + Percent(in.initialO2Fraction, 6, 2) + " [%]",
-      " OXYGEN : Add " + pressure(p1 - in.initialPressureKpa, 4, 0) + " [" + unit +
-          "] to : " + pressure(p1, 4, 0) + " [" + unit + "]",
+      shell::AdditionLine(" OXYGEN : Add ", p1 - in.initialPressureKpa, p1, s,
+                          shell::FigureLayout::kReport),
       " Intermediate O2 contents   : " + Percent(fill.oxygenStageO2Fraction, 6, 2) + " [%]",
-      " AIR    : Add " + pressure(p2 - p1, 4, 0) + " [" + unit + "] to : " + pressure(p2, 4, 0) +
-          " [" + unit + "]",
+      shell::AdditionLine(" AIR    : Add ", p2 - p1, p2, s, shell::FigureLayout::kReport),
       " Final O2 contents          : " + Percent(fill.mixed.fO2, 6, 2) + " [%]",
       "",
       " You have now mixed Nitrox : EAN" + Percent(fill.mixed.fO2, 4, 1),

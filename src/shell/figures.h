@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/number_format.h"
 #include "shell/settings.h"
@@ -23,6 +24,19 @@ inline std::string PressureFigure(double kpa, const Settings& s, int width, int 
 // A depth held in metres, shown in m or ft.
 inline std::string DepthFigure(double metres, const Settings& s, int width, int decimals) {
   return console::Fixed(MetresToShown(metres, s), width, decimals);
+}
+
+// Where a line of figures is written: the screen puts the unit straight after a figure
+// ("47[bar]"), the report a blank before it ("47 [bar]").
+enum class FigureLayout { kScreen, kReport };
+
+// One step of a fill: `head` (" HELIUM: Add "), the pressure to add and the pressure to
+// fill to, both in whole units: " HELIUM: Add   47[bar] to :   47[bar]".
+inline std::string AdditionLine(std::string_view head, double addedKpa, double toKpa,
+                                const Settings& s, FigureLayout layout) {
+  const std::string unit = (layout == FigureLayout::kReport ? " [" : "[") + s.PressureUnit + "]";
+  return std::string(head) + PressureFigure(addedKpa, s, 4, 0) + unit +
+         " to : " + PressureFigure(toKpa, s, 4, 0) + unit;
 }
 
 }  // namespace korval::shell

@@ -57,17 +57,14 @@ std::string SourceLine(StepGas gas, const TopUpFillInputs& in) {
 // The lines of every step, screen or report wording, with each step's addition counted from
 // the pressure the step before it reached (the initial pressure for the first).
 Report StepLines(const TopUpFillResult& fill, const Settings& s, bool report) {
-  const std::string open = report ? " [" : "[";
-  const std::string unit = s.PressureUnit;
   Report lines;
   double previousKpa = fill.inputs.initialPressureKpa;
   for (size_t i = 0; i < fill.steps.size(); ++i) {
     const FillStep& step = fill.steps[i];
     const StepLabels labels = LabelsOf(step.gas);
-    lines.push_back(std::string(report ? labels.report : labels.screen) +
-                    shell::PressureFigure(step.pressureKpa - previousKpa, s, 4, 0) + open + unit +
-                    "] to : " + shell::PressureFigure(step.pressureKpa, s, 4, 0) + open + unit +
-                    "]");
+    lines.push_back(shell::AdditionLine(
+        report ? labels.report : labels.screen, step.pressureKpa - previousKpa, step.pressureKpa, s,
+        report ? shell::FigureLayout::kReport : shell::FigureLayout::kScreen));
     if (HasSourceLine(step.gas)) lines.push_back(SourceLine(step.gas, fill.inputs));
     const bool last = i + 1 == fill.steps.size();
     const std::string contents = Percent(step.contents.fO2, 6, 2) + (report ? " [%]" : "[%]");
