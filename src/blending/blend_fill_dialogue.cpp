@@ -61,15 +61,7 @@ int AskTarget(console::Console& con) {
 GasComposition AskInitialMix(console::Console& con) {
   con.Clear();
   con.WriteLine(" Initial contents :");
-  con.Write(" Oxygen       [%] : ");
-  const double oxygen = con.ReadReal();
-  con.Write(" Helium       [%] : ");
-  const double helium = con.ReadReal();
-  GasComposition mix;
-  mix.fHe = helium / 100;
-  mix.fO2 = oxygen / 100;
-  mix.fN2 = (1 - mix.fO2) - mix.fHe;
-  return mix;
+  return topup::ReadOxygenAndHelium(con, topup::NitrogenRest::kOxygenThenHelium);
 }
 
 // The cylinder is said to hold gas but the family's possible blend needs a dive to aim at.

@@ -10,6 +10,7 @@
 #include "shell/notices.h"
 #include "shell/panes.h"
 #include "shell/units.h"
+#include "topup/blend_inputs.h"
 #include "topup/calculator_skeleton.h"
 #include "topup/topup_lines.h"
 
@@ -40,24 +41,14 @@ std::vector<std::string> AirTopUpMenuLines() {
           " 5 : EXIT                       "};
 }
 
-// Oxygen and helium as typed percentages; nitrogen is the rest.
-topup::GasComposition ReadOxygenAndHelium(Console& con) {
-  topup::GasComposition mix;
-  con.Write(" Oxygen       [%] : ");
-  mix.fO2 = con.ReadReal() / 100;
-  con.Write(" Helium       [%] : ");
-  mix.fHe = con.ReadReal() / 100;
-  mix.fN2 = (1 - mix.fHe) - mix.fO2;
-  return mix;
-}
-
 // Item 1, in PaneTopLeft: the cylinder's contents and pressure, then the limits and the
 // pressure step of the table.
 void SpecifyInitialContents(Console& con, AirTopUpRun& run) {
   const shell::Settings& s = run.settings;
   con.Clear();
   con.WriteLine(" Initial contents...");
-  const topup::GasComposition mix = ReadOxygenAndHelium(con);
+  const topup::GasComposition mix =
+      topup::ReadOxygenAndHelium(con, topup::NitrogenRest::kHeliumThenOxygen);
   con.Clear();
   con.WriteLine(" Initial contents...");
   con.WriteLine(topup::CompositionLine(mix));
@@ -100,7 +91,7 @@ void AddGas(Console& con, AirTopUpRun& run) {
     con.WriteLine(topup::CompositionLine(run.initial.fractions));
     con.LineEnd();
     con.WriteLine(" Composition of GAS to be added...");
-    gasMix = ReadOxygenAndHelium(con);
+    gasMix = topup::ReadOxygenAndHelium(con, topup::NitrogenRest::kHeliumThenOxygen);
     con.WriteLine(" After GAS is added....");
     con.Write(" Pressure   [" + s.PressureUnit + "] : ");
     pressureKpa = shell::PressureToKpa(con.ReadReal(), s);

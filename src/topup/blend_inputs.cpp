@@ -141,4 +141,15 @@ void ResetFillResults(BlendRun& run) {
   run.BottleState = 0;
 }
 
+GasComposition ReadOxygenAndHelium(console::Console& con, NitrogenRest order) {
+  GasComposition mix;
+  con.Write(" Oxygen       [%] : ");
+  mix.fO2 = con.ReadReal() / 100;
+  con.Write(" Helium       [%] : ");
+  mix.fHe = con.ReadReal() / 100;
+  mix.fN2 =
+      order == NitrogenRest::kOxygenThenHelium ? (1 - mix.fO2) - mix.fHe : (1 - mix.fHe) - mix.fO2;
+  return mix;
+}
+
 }  // namespace korval::topup

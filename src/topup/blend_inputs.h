@@ -65,6 +65,15 @@ bool ComputeIdealMix(console::Console& con, BlendRun& run, const DiveParticulars
 // a run whose dive is defined.
 void CheckAlternativeMix(console::Console& con, BlendRun& run);
 
+// The order in which nitrogen, the rest of a typed mix, is worked out: 1 minus oxygen minus
+// helium, or 1 minus helium minus oxygen. Each calculator keeps its own, so that no last
+// digit moves.
+enum class NitrogenRest { kOxygenThenHelium, kHeliumThenOxygen };
+
+// At the cursor, " Oxygen       [%] : " and " Helium       [%] : ", each read as a
+// percentage; nitrogen is the rest, in `order`. Nothing is checked.
+GasComposition ReadOxygenAndHelium(console::Console& con, NitrogenRest order);
+
 // The bottle question of a calculator's fill: its fourth line, and whether the pane is
 // cleared before each question or only before the first (then a repeated question is
 // written below the one before).

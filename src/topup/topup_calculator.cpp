@@ -38,23 +38,12 @@ int AskFillSequence(Console& con) {
   }
 }
 
-// Oxygen and helium as typed; nitrogen is the rest.
-GasComposition ReadContents(Console& con) {
-  GasComposition mix;
-  con.Write(" Oxygen       [%] : ");
-  mix.fO2 = con.ReadReal() / 100;
-  con.Write(" Helium       [%] : ");
-  mix.fHe = con.ReadReal() / 100;
-  mix.fN2 = (1 - mix.fO2) - mix.fHe;
-  return mix;
-}
-
 // Rows 1 to 3 of the pane, left in place for the rest of the fill: what the bottle holds.
 void ReadInitialContents(Console& con, const shell::Settings& s, TopUpFillInputs& in) {
   con.Clear();
   if (in.BottleState != 2) return;
   con.WriteLine(" Initial contents :");
-  in.initial = ReadContents(con);
+  in.initial = ReadOxygenAndHelium(con, NitrogenRest::kOxygenThenHelium);
   con.Clear();
   con.WriteLine(" Initial contents :");
   con.WriteLine(CompositionLine(in.initial));
@@ -66,7 +55,7 @@ void ReadInitialContents(Console& con, const shell::Settings& s, TopUpFillInputs
 void ReadGoalContents(Console& con, const shell::Settings& s, TopUpFillInputs& in) {
   ClearRow(con, 5);
   con.WriteLine(" Goal contents    :");
-  in.goal = ReadContents(con);
+  in.goal = ReadOxygenAndHelium(con, NitrogenRest::kOxygenThenHelium);
   ClearRow(con, 7);
   ClearRow(con, 6);
   con.WriteLine(CompositionLine(in.goal));
