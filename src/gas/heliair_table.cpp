@@ -15,8 +15,9 @@ constexpr int kLastRowHelium = 30;
 constexpr int kGroups = 3;
 constexpr int kGroupStepHelium = 20;
 
-std::string Percent(double value) {
-  return console::Fixed(value, 4, 1);
+// A content already in percent, as every column of the table shows it.
+std::string TableFigure(double percent) {
+  return console::Fixed(percent, 4, 1);
 }
 
 }  // namespace
@@ -32,8 +33,8 @@ void ShowHeliairTable(console::Console& console) {
       // The rest of the mix is air, with air's own share of oxygen and nitrogen.
       const double oxygen = (100 - helium) * AirOxygenFraction;
       const double nitrogen = (100 - helium) * AirNitrogenFraction;
-      line +=
-          "   " + Percent(helium) + "   " + Percent(oxygen) + "   " + Percent(nitrogen) + "     ";
+      line += "   " + TableFigure(helium) + "   " + TableFigure(oxygen) + "   " +
+              TableFigure(nitrogen) + "     ";
     }
     console.WriteLine(line);
   }
