@@ -87,8 +87,6 @@ std::string Screen::Row(int row) const {
   return std::string(&cells_[Index(1, row)], kColumns);
 }
 
-std::string Screen::RowText(int row) const { return Cp437ToUtf8(Row(row)); }
-
 std::string Screen::RowTrimmed(int row) const {
   std::string bytes = Row(row);
   bytes.erase(bytes.find_last_not_of(' ') + 1);

@@ -55,9 +55,8 @@ class Screen {
 
   // The cell at screen column `col`, row `row` (both from 1).
   char At(int col, int row) const { return cells_[Index(col, row)]; }
-  // A whole screen row (1-25) as 80 console bytes, and as UTF-8 text.
+  // A whole screen row (1-25) as 80 console bytes.
   std::string Row(int row) const;
-  std::string RowText(int row) const;
   // A screen row as UTF-8 with trailing blanks removed: handy for comparisons.
   std::string RowTrimmed(int row) const;
   // Screen position of the cursor.
