@@ -17,7 +17,7 @@ build: configure
 
 run: build
 	@mkdir -p $(RUN_DIR)
-	@cd $(RUN_DIR) && ../$(BUILD_DIR)/src/korval
+	@cd $(RUN_DIR) && ../$(BUILD_DIR)/korval
 
 # Every test twice: in the normal build, and under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
@@ -51,7 +51,7 @@ package: build
 
 # Rewrites the README's screen captures from the program as it is now.
 readme-screens: build
-	@bash scripts/readme-screens.sh --write $(BUILD_DIR)/src/korval README.md
+	@bash scripts/readme-screens.sh --write $(BUILD_DIR)/korval README.md
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -8,9 +8,9 @@
 namespace korval::gas {
 namespace {
 
-constexpr int kRealGas = 1;
+constexpr GasModel kRealGas = GasModel::kRealGas;
 
-template <double (*Factor)(double, double, int)>
+template <double (*Factor)(double, double, GasModel)>
 void BM_Factor(benchmark::State& state) {
   const double pressureKpa = static_cast<double>(state.range(0)) * 100;
   for (auto _ : state) {
@@ -23,7 +23,7 @@ void BM_MixtureCompressibility(benchmark::State& state) {
   for (auto _ : state) {
     // Trimix 18/45: all three gases evaluated.
     benchmark::DoNotOptimize(
-        MixtureCompressibility(pressureKpa, FillTemperature, 0.45, 0.18, 0.37, kRealGas));
+        MixtureCompressibility(pressureKpa, FillTemperature, {0.18, 0.45, 0.37}, kRealGas));
   }
 }
 

@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "console/number_input.h"
-#include "console/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace korval::console;

@@ -21,8 +21,6 @@ class Console {
   explicit Console(Terminal& terminal) : terminal_(terminal) {}
 
   Screen& screen() { return screen_; }
-  // The terminal's picture display; nullptr when it shows text only.
-  GraphicsDevice* Graphics() { return terminal_.Graphics(); }
   const Screen& screen() const { return screen_; }
 
   // Screen operations inside the active window.

@@ -32,8 +32,6 @@ class Interrupted : public std::runtime_error {
   int signal_;
 };
 
-class GraphicsDevice;
-
 class Terminal {
  public:
   virtual ~Terminal() = default;
@@ -44,8 +42,6 @@ class Terminal {
   virtual std::optional<Key> NextKey(int timeoutMs) = 0;
   // Pauses for `ms` milliseconds. Throws Interrupted.
   virtual void Sleep(int ms) = 0;
-  // The picture display that goes with this terminal; nullptr when it shows text only.
-  virtual GraphicsDevice* Graphics() { return nullptr; }
 };
 
 }  // namespace korval::console

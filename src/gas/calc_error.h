@@ -1,34 +1,21 @@
-// A calculation that cannot be done: the one error type that computations throw and the
-// dialogues turn into a short line in their pane.
+// A calculation that cannot be done: the one error type that computations throw; the
+// calculator frame turns it into a short line in the pane the user is working in.
 #pragma once
 
 #include <cmath>
-#include <stdexcept>
-#include <string>
+#include <exception>
 
 namespace korval::gas {
 
+// Why a calculation could not be done. The words a blender reads for each belong to the
+// screens that show them.
 enum class CalcFault { kDivisionByZero, kOverflow, kInvalidOperation, kDidNotSettle };
 
-class CalcError : public std::runtime_error {
+class CalcError : public std::exception {
  public:
-  explicit CalcError(CalcFault fault) : std::runtime_error(Describe(fault)), fault_(fault) {}
+  explicit CalcError(CalcFault fault) : fault_(fault) {}
   CalcFault Fault() const { return fault_; }
-
-  // The pane line for `fault`; short enough for the narrowest pane (38 columns).
-  static std::string Describe(CalcFault fault) {
-    switch (fault) {
-      case CalcFault::kDivisionByZero:
-        return " Cannot compute: division by zero";
-      case CalcFault::kOverflow:
-        return " Cannot compute: number too large";
-      case CalcFault::kInvalidOperation:
-        return " Cannot compute: invalid operation";
-      case CalcFault::kDidNotSettle:
-        return " Cannot compute: no steady value";
-    }
-    return " Cannot compute";
-  }
+  const char* what() const noexcept override { return "gas calculation cannot be done"; }
 
  private:
   CalcFault fault_;

@@ -6,6 +6,9 @@
 // volume m3/kmol, amount of gas kmol per m3 of cylinder.
 #pragma once
 
+#include "gas/gas_composition.h"
+#include "gas/gas_model.h"
+
 namespace korval::gas {
 
 // Universal gas constant in kPa m3/(kmol K), to the five figures the fill arithmetic has
@@ -18,14 +21,6 @@ inline constexpr double GasConstant = 8.3144;
 // amounts of gas have to agree.
 inline constexpr double FillTemperature = 293.0;
 
-// The `GasModel` setting that makes every gas ideal (Z exactly 1, nothing computed).
-// Every other value selects the real-gas computation.
-inline constexpr int kIdealGasModel = 2;
-
-// Air as every blend calculation takes it: 20.9 % oxygen, 79.1 % nitrogen.
-inline constexpr double AirOxygenFraction = 0.209;
-inline constexpr double AirNitrogenFraction = 0.791;
-
 // One gas's Beattie - Bridgeman constants: A0 in kPa m6/kmol2, a, B0 and b in m3/kmol,
 // c in m3 K3/kmol.
 struct BeattieBridgemanConstants {
@@ -36,8 +31,10 @@ struct BeattieBridgemanConstants {
   double c;
 };
 
-// The Beattie - Bridgeman constants as published for these gases (fits to measured
-// pressure-volume-temperature data). The equation is held reasonably accurate up to about
+// Beattie and Bridgeman's own fits to measured pressure-volume-temperature data (Proc. Am.
+// Acad. Arts Sci. 63, 1928), in the SI units above as engineering thermodynamics texts
+// tabulate them (e.g. Cengel and Boles, "Thermodynamics: An Engineering Approach", table of
+// Beattie - Bridgeman constants). The equation is held reasonably accurate up to about
 // 0.8 of a gas's critical density, which oxygen and nitrogen reach at roughly 230 to 250 bar
 // at room temperature and helium nowhere near blending pressures; at 300 bar the oxygen and
 // nitrogen figures are a close extrapolation. Far above blending pressures the volume
@@ -72,22 +69,21 @@ struct CompressibilitySolution {
 CompressibilitySolution BeattieBridgemanSolve(double pressureKpa, double temperatureK,
                                               const BeattieBridgemanConstants& gas);
 
-// Z of the pure gas in `gasModel` (the `GasModel` setting): exactly 1 in the ideal-gas
-// model whatever the pressure and temperature, BeattieBridgemanSolve otherwise.
-double CompressibilityHelium(double pressureKpa, double temperatureK, int gasModel);
-double CompressibilityOxygen(double pressureKpa, double temperatureK, int gasModel);
-double CompressibilityNitrogen(double pressureKpa, double temperatureK, int gasModel);
+// Z of the pure gas in `model`: exactly 1 in the ideal-gas model whatever the pressure and
+// temperature, BeattieBridgemanSolve otherwise.
+double CompressibilityHelium(double pressureKpa, double temperatureK, GasModel model);
+double CompressibilityOxygen(double pressureKpa, double temperatureK, GasModel model);
+double CompressibilityNitrogen(double pressureKpa, double temperatureK, GasModel model);
 
 // Z of a mix at its total pressure: the mole-fraction-weighted sum
 // fHe Z_He + fO2 Z_O2 + fN2 Z_N2, all at the same pressure and temperature. In the
 // ideal-gas model this is the sum of the fractions. A gas with fraction 0 is left out
-// unevaluated, which changes nothing but that its factor cannot fail the mix. The gases the
-// mix holds are solved side by side, each factor to the bit as BeattieBridgemanSolve gives it.
-// Throws CalcError as the pure-gas factors do (when more than one would fail, the fault of the
-// first in the order helium, oxygen, nitrogen), and kInvalidOperation for a non-finite
-// fraction.
-double MixtureCompressibility(double pressureKpa, double temperatureK, double fHe, double fO2,
-                              double fN2, int gasModel);
+// unevaluated, which changes nothing but that its factor cannot fail the mix.
+// Throws CalcError as the pure-gas factors do (the gases are solved helium, oxygen,
+// nitrogen, so the first of them that fails gives the fault), and kInvalidOperation for a
+// non-finite fraction.
+double MixtureCompressibility(double pressureKpa, double temperatureK, const GasComposition& mix,
+                              GasModel model);
 
 // Amount of gas per m3 of cylinder (kmol/m3) at `pressureKpa` and `temperatureK` for a gas
 // whose compressibility there is `z`: (P / (R T)) / Z.
@@ -97,7 +93,7 @@ double MolarDensity(double pressureKpa, double temperatureK, double z);
 
 // Amount of a mix per m3 of cylinder at `pressureKpa`: MolarDensity with the mix's own
 // MixtureCompressibility at that pressure, P / (R T) / (fHe Z_He + fO2 Z_O2 + fN2 Z_N2).
-double MixMolarDensity(double pressureKpa, double temperatureK, double fHe, double fO2, double fN2,
-                       int gasModel);
+double MixMolarDensity(double pressureKpa, double temperatureK, const GasComposition& mix,
+                       GasModel model);
 
 }  // namespace korval::gas

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "console/console.h"
-#include "consumption/keypoints.h"
 #include "shell/file_store.h"
 #include "shell/panes.h"
 
@@ -14,8 +13,6 @@ struct Context {
   console::Console& console;
   FileStore& files;
   Panes panes;
-  // The dive profile of the gas consumption calculator, kept for the whole program run.
-  consumption::KeypointStore keypoints;
 };
 
 }  // namespace korval::shell

@@ -1,7 +1,5 @@
 #include "shell/notices.h"
 
-#include <string>
-
 namespace korval::shell {
 
 void ShowNoticeAndWait(console::Console& con, std::string_view line) {
@@ -15,8 +13,22 @@ void ShowFileProblem(console::Console& con, std::string_view fileName, const Fil
   ShowNoticeAndWait(con, " " + std::string(fileName) + ": " + status.reason);
 }
 
+std::string CalcFaultLine(gas::CalcFault fault) {
+  switch (fault) {
+    case gas::CalcFault::kDivisionByZero:
+      return " Cannot compute: division by zero";
+    case gas::CalcFault::kOverflow:
+      return " Cannot compute: number too large";
+    case gas::CalcFault::kInvalidOperation:
+      return " Cannot compute: invalid operation";
+    case gas::CalcFault::kDidNotSettle:
+      return " Cannot compute: no steady value";
+  }
+  return " Cannot compute";
+}
+
 void ShowCalcError(console::Console& con, const gas::CalcError& error) {
-  ShowNoticeAndWait(con, error.what());
+  ShowNoticeAndWait(con, CalcFaultLine(error.Fault()));
 }
 
 }  // namespace korval::shell

@@ -1,6 +1,7 @@
 // The short messages with which the program reports what it could not do, and goes on.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -15,7 +16,11 @@ void ShowNoticeAndWait(console::Console& con, std::string_view line);
 // " DEFAULT.DAT: Permission denied", and the wait.
 void ShowFileProblem(console::Console& con, std::string_view fileName, const FileStatus& status);
 
-// The pane line of a calculation that cannot be done, and the wait.
+// The pane line for a calculation that cannot be done: " Cannot compute: " and why, short
+// enough for the narrowest pane (38 columns).
+std::string CalcFaultLine(gas::CalcFault fault);
+
+// CalcFaultLine of `error`, and the wait.
 void ShowCalcError(console::Console& con, const gas::CalcError& error);
 
 }  // namespace korval::shell

@@ -17,8 +17,14 @@ void Settings::Derive() {
     UnitSystemLabel = "Imperial";
   }
   NarcoticOxygenFactor = static_cast<double>(NarcoticOxygen);
-  if (GasModel == 1) GasModelLabel = "Real Gas";
-  if (GasModel == 2) GasModelLabel = "Ideal Gas";
+  if (GasModel == 1) {
+    Model = gas::GasModel::kRealGas;
+    GasModelLabel = "Real Gas";
+  }
+  if (GasModel == 2) {
+    Model = gas::GasModel::kIdealGas;
+    GasModelLabel = "Ideal Gas";
+  }
   if (NarcoticOxygen == 0) NarcoticOxygenLabel = "No";
   if (NarcoticOxygen == 1) NarcoticOxygenLabel = "Yes";
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "gas/gas_model.h"
+
 namespace korval::shell {
 
 struct Settings {
@@ -13,6 +15,7 @@ struct Settings {
   int NarcoticOxygen = 0;  // 0 No, 1 Yes
 
   // Derived by Derive(); a value outside its set leaves its fields as they were.
+  gas::GasModel Model = gas::GasModel::kRealGas;  // the GasModel setting, for the physics
   double NarcoticOxygenFactor = 0.0;  // k: 0.0 or 1.0
   std::string DepthUnit;              // "m" or "ft"
   std::string PressureUnit;           // "bar" or "psi"

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "console/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace korval::console {
 namespace {
+
+using testing::ScriptedTerminal;
 
 struct ConsoleTest : ::testing::Test {
   ScriptedTerminal terminal;

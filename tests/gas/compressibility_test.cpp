@@ -12,9 +12,10 @@
 namespace korval::gas {
 namespace {
 
-constexpr int kRealGas = 1;
+constexpr GasModel kRealGas = GasModel::kRealGas;
+constexpr GasModel kIdealGasModel = GasModel::kIdealGas;
 
-using Factor = double (*)(double, double, int);
+using Factor = double (*)(double, double, GasModel);
 
 struct PureGas {
   const char* name;
@@ -79,14 +80,11 @@ TEST(CompressibilityTest, VolumeIterationToTheLastDigit) {
   }
 }
 
-TEST(CompressibilityTest, EveryModelButIdealIsTheRealGas) {
-  // The settings file may hold anything; only 2 means ideal.
+TEST(CompressibilityTest, TheRealGasModelIsTheBeattieBridgemanSolve) {
   for (const PureGas& g : kGases) {
     const double real = BeattieBridgemanSolve(25000, 300, *g.constants).Z;
     EXPECT_NE(real, 1.0) << "case " << g.name;
-    for (int model : {0, 1, 3, -1}) {
-      EXPECT_EQ(g.factor(25000, 300, model), real) << "case " << g.name << ", model " << model;
-    }
+    EXPECT_EQ(g.factor(25000, 300, kRealGas), real) << "case " << g.name;
   }
 }
 
@@ -103,14 +101,14 @@ TEST(CompressibilityTest, ShapeOfTheCurvesAtRoomTemperature) {
 }
 
 TEST(CompressibilityTest, AirAtTwoHundredBar) {
-  EXPECT_NEAR(MixtureCompressibility(20000, FillTemperature, 0, 0.21, 0.79, kRealGas), 1.028,
+  EXPECT_NEAR(MixtureCompressibility(20000, FillTemperature, {0.21, 0, 0.79}, kRealGas), 1.028,
               0.0005);
 }
 
 TEST(CompressibilityTest, MixtureWeighsEachGasByItsOwnFraction) {
   // Trimix 18/45 at 200 bar: distinct fractions, so a swapped gas or fraction shows. The
   // figure is 0.45 Z_He + 0.18 Z_O2 + 0.37 Z_N2 from the same separate evaluation.
-  EXPECT_EQ(MixtureCompressibility(20000, FillTemperature, 0.45, 0.18, 0.37, kRealGas),
+  EXPECT_EQ(MixtureCompressibility(20000, FillTemperature, {0.18, 0.45, 0.37}, kRealGas),
             1.0538121045828934);
 }
 
@@ -131,11 +129,11 @@ TEST(CompressibilityTest, IdealGasIsExactlyOneWithoutComputing) {
           << "case " << c.name << ", " << g.name;
     }
     EXPECT_EQ(
-        MixtureCompressibility(c.pressureKpa, c.temperatureK, 0.25, 0.25, 0.5, kIdealGasModel), 1.0)
+        MixtureCompressibility(c.pressureKpa, c.temperatureK, {0.25, 0.25, 0.5}, kIdealGasModel), 1.0)
         << "case " << c.name;
   }
   // The mix's factor is then the sum of the fractions it is given.
-  EXPECT_EQ(MixtureCompressibility(20000, FillTemperature, 0, 0.25, 0.5, kIdealGasModel), 0.75);
+  EXPECT_EQ(MixtureCompressibility(20000, FillTemperature, {0.25, 0, 0.5}, kIdealGasModel), 0.75);
 }
 
 TEST(CompressibilityTest, RealGasFaults) {
@@ -200,15 +198,15 @@ TEST(CompressibilityTest, SlowVolumesNearTheEdgeStillSettle) {
 TEST(CompressibilityTest, AGasTheMixDoesNotHoldCannotFailIt) {
   // At 1500 bar oxygen's volumes never settle, but pure helium has a factor there.
   EXPECT_EQ(FaultOf(CompressibilityOxygen, 150000, FillTemperature), CalcFault::kDidNotSettle);
-  EXPECT_EQ(MixtureCompressibility(150000, FillTemperature, 1, 0, 0, kRealGas),
+  EXPECT_EQ(MixtureCompressibility(150000, FillTemperature, {0, 1, 0}, kRealGas),
             CompressibilityHelium(150000, FillTemperature, kRealGas));
 }
 
 TEST(CompressibilityTest, MolarDensity) {
   const double idealAmount = 20000 / (8.3144 * 293.0);
   EXPECT_EQ(MolarDensity(20000, FillTemperature, 1.0), idealAmount);
-  const double zAir = MixtureCompressibility(20000, FillTemperature, 0, 0.21, 0.79, kRealGas);
-  EXPECT_EQ(MixMolarDensity(20000, FillTemperature, 0, 0.21, 0.79, kRealGas), idealAmount / zAir);
+  const double zAir = MixtureCompressibility(20000, FillTemperature, {0.21, 0, 0.79}, kRealGas);
+  EXPECT_EQ(MixMolarDensity(20000, FillTemperature, {0.21, 0, 0.79}, kRealGas), idealAmount / zAir);
 
   struct Case {
     const char* name;

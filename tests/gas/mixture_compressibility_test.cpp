@@ -16,7 +16,7 @@
 namespace korval::gas {
 namespace {
 
-constexpr int kRealGas = 1;
+constexpr gas::GasModel kRealGas = gas::GasModel::kRealGas;
 
 // A factor, or the fault that stopped it.
 struct Outcome {
@@ -82,7 +82,7 @@ TEST(MixtureCompressibilityTest, SideBySideGivesTheBitsOfOneGasAfterTheOther) {
         const Outcome want =
             OutcomeOf([&] { return OneGasAfterTheOther(p, t, m.fHe, m.fO2, m.fN2); });
         const Outcome got =
-            OutcomeOf([&] { return MixtureCompressibility(p, t, m.fHe, m.fO2, m.fN2, kRealGas); });
+            OutcomeOf([&] { return MixtureCompressibility(p, t, {m.fO2, m.fHe, m.fN2}, kRealGas); });
         std::ostringstream where;
         where << std::setprecision(17) << "case " << m.name << " at " << p << " kPa, " << t
               << " K: " << got.z << " against " << want.z;

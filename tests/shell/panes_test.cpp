@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "console/cp437.h"
-#include "console/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace korval::shell {
 namespace {
 
 struct PanesTest : ::testing::Test {
-  console::ScriptedTerminal terminal;
+  testing::ScriptedTerminal terminal;
   console::Console con{terminal};
   Panes panes;
   std::string Row(int row) const { return con.screen().RowTrimmed(row); }

@@ -58,7 +58,7 @@ TEST(ResultsFile, ShowsEveryLineInPagesOfEighteen) {
 struct Bench {
   TempDirectory dir;
   shell::DiskFileStore files{dir.path()};
-  console::ScriptedTerminal terminal;
+  testing::ScriptedTerminal terminal;
   console::Console con{terminal};
   shell::Context ctx{con, files};
 };
@@ -94,7 +94,7 @@ TEST(ResultsFile, AReportThatCannotBeWrittenLosesNothingAlreadyThere) {
   TempDirectory dir;
   shell::DiskFileStore disk(dir.path());
   FaultyFileStore files(disk);
-  console::ScriptedTerminal terminal("\n");
+  testing::ScriptedTerminal terminal("\n");
   console::Console con(terminal);
   shell::Context ctx(con, files);
   shell::StartResultsFile(ctx);

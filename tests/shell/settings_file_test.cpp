@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/program_harness.h"
+#include "support/temp_directory.h"
 
 namespace korval::shell {
 namespace {
@@ -44,11 +44,13 @@ TEST(SettingsFile, DerivesUnitsFactorsAndLabels) {
   EXPECT_EQ(imperial.NarcoticOxygenFactor, 1.0);
   EXPECT_EQ(imperial.UnitSystemLabel, "Imperial");
   EXPECT_EQ(imperial.GasModelLabel, "Ideal Gas");
+  EXPECT_EQ(imperial.Model, gas::GasModel::kIdealGas);
   EXPECT_EQ(imperial.NarcoticOxygenLabel, "Yes");
   const Settings metric = ParseSettings("1\r\n1\r\n0\r\n", notices);
   EXPECT_EQ(metric.DepthFactor, 1.0);
   EXPECT_EQ(metric.PressureFactor, 1.0);
   EXPECT_EQ(metric.NarcoticOxygenFactor, 0.0);
+  EXPECT_EQ(metric.Model, gas::GasModel::kRealGas);
   EXPECT_EQ(metric.UnitSystemLabel + metric.GasModelLabel + metric.NarcoticOxygenLabel,
             "MetricReal GasNo");
 }

@@ -9,9 +9,22 @@
 
 namespace korval::gas {
 
-// A fault in a failed check reads as its pane line.
+// A fault in a failed check reads as its name.
 inline void PrintTo(CalcFault fault, std::ostream* os) {
-  *os << CalcError::Describe(fault);
+  switch (fault) {
+    case CalcFault::kDivisionByZero:
+      *os << "kDivisionByZero";
+      return;
+    case CalcFault::kOverflow:
+      *os << "kOverflow";
+      return;
+    case CalcFault::kInvalidOperation:
+      *os << "kInvalidOperation";
+      return;
+    case CalcFault::kDidNotSettle:
+      *os << "kDidNotSettle";
+      return;
+  }
 }
 
 }  // namespace korval::gas

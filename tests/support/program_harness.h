@@ -11,37 +11,14 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 #include "shell/file_store.h"
-#include "shell/program.h"
+#include "app/program.h"
 #include "shell/results_file.h"
 #include "support/pane_rows.h"
+#include "support/temp_directory.h"
 
 namespace korval::testing {
-
-class TempDirectory {
- public:
-  TempDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korval-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDirectory() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
-  void Write(const std::string& name, const std::string& content) const {
-    std::ofstream(path_ / name, std::ios::binary) << content;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  bool Exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Keys that take the program from start-up to the main menu: the graphic welcome page
 // (or its wait without graphics) and the two text welcome pages.
@@ -49,9 +26,11 @@ inline constexpr const char* kPastWelcome = "\n\n\n";
 
 struct ProgramRun {
   TempDirectory dir;
-  console::ScriptedTerminal terminal;
+  testing::ScriptedTerminal terminal;
   console::Console con{terminal};
   shell::DiskFileStore files{dir.path()};
+  // The terminal's picture display, when the run is to have one.
+  graphics::GraphicsDevice* pictures = nullptr;
   int status = -1;
   bool inputEnded = false;
 
@@ -59,7 +38,7 @@ struct ProgramRun {
   void Run(const std::string& keys) {
     terminal.Type(keys);
     try {
-      status = shell::ProgramStart(con, files);
+      status = app::ProgramStart(con, files, pictures);
     } catch (const console::InputEnded&) {
       inputEnded = true;
     }

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/scripted_terminal.h"
-#include "shell/program.h"
+#include "support/scripted_terminal.h"
+#include "app/program.h"
 #include "support/memory_file_store.h"
 
 namespace korval::testing {
@@ -53,13 +53,13 @@ inline PropertyRun RunWithProperties(uint8_t choice, std::string_view keys,
   MemoryFileStore files;
   const std::string initialSettings = SettingsFileFor(choice);
   if (choice % 11 != 9) files.files["DEFAULT.DAT"] = initialSettings;
-  console::ScriptedTerminal terminal;
+  testing::ScriptedTerminal terminal;
   terminal.Watch([](const console::Screen&) {});  // a long run keeps no screens
   terminal.Type(pastWelcome);
   terminal.Type(keys);
   console::Console con(terminal);
   try {
-    result.status = shell::ProgramStart(con, files);
+    result.status = app::ProgramStart(con, files);
   } catch (const console::InputEnded&) {
   } catch (const std::exception& error) {
     // A failed figure (or anything else) that got past the calculator's menu would end

@@ -1,0 +1,155 @@
+#include "app/main_menu.h"
+
+#include "app/info_screens.h"
+#include "calculators/air_top_up/air_top_up.h"
+#include "calculators/blending_trimix/blending_calculators.h"
+#include "calculators/consumption/gas_consumption.h"
+#include "calculators/heliair/heliair.h"
+#include "calculators/nitrox/nitrox.h"
+#include "calculators/topup_trimix/topup_calculator.h"
+#include "console/number_format.h"
+#include "shell/notices.h"
+#include "shell/results_file.h"
+#include "shell/settings_file.h"
+#include "tables/compressibility_display.h"
+#include "tables/heliair_table.h"
+
+namespace korval::app {
+namespace {
+
+using shell::Settings;
+
+// A toggle flips the value in memory between its two; the file is rewritten with all three
+// values and read back, so the menu always shows what the calculators will be given.
+void Toggle(Session& session, int Settings::*field, int one, int other) {
+  Settings& settings = session.settings;
+  settings.*field = settings.*field == one ? other : one;
+  const shell::FileStatus status = SaveSettings(session.ctx.files, settings);
+  if (!status.ok) ShowFileProblem(session.ctx.console, shell::kSettingsFileName, status);
+  ReloadSettings(session.ctx, settings);
+}
+
+void DrawMenu(console::Console& con, const Settings& settings) {
+  con.WriteLine("      KORVAL MAIN MENU ");
+  con.WriteLine("     ****************** ");
+  con.LineEnd();
+  for (const MainMenuItem& item : MainMenuItems()) con.WriteLine(MenuLine(item, settings));
+  con.LineEnd();
+  con.Write(" Select ITEM No.: ");
+}
+
+const MainMenuItem* FindItem(int number) {
+  for (const MainMenuItem& item : MainMenuItems()) {
+    if (item.number == number) return &item;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const std::vector<MainMenuItem>& MainMenuItems() {
+  static const std::vector<MainMenuItem> items = {
+      {.number = 1,
+       .label = "NITROX ",
+       .reloadsSettings = true,
+       .run = [](Session& s) { nitrox::NitroxCalculator(s.ctx, s.settings); }},
+      {.number = 2,
+       .label = "TRIMIX based on HELIUM and AIR ",
+       .reloadsSettings = true,
+       .run = [](Session& s) { heliair::HeliairCalculator(s.ctx, s.settings); }},
+      {.number = 3,
+       .label = "TRIMIX based on HELIUM, OXYGEN and AIR",
+       .reloadsSettings = true,
+       .run = [](Session& s) { topup::TrimixHeliumOxygenAir(s.ctx, s.settings); }},
+      {.number = 4,
+       .label = "TRIMIX based on HELIUM and NITROX ",
+       .reloadsSettings = true,
+       .run = [](Session& s) { blending::TrimixHeliumNitrox(s.ctx, s.settings); }},
+      {.number = 5,
+       .label = "TRIMIX based on HELIUM, OXYGEN and NITROX ",
+       .reloadsSettings = true,
+       .run = [](Session& s) { topup::TrimixHeliumOxygenNitrox(s.ctx, s.settings); }},
+      {.number = 6,
+       .label = "TRIMIX based on HELIOX and AIR ",
+       .reloadsSettings = true,
+       .run = [](Session& s) { blending::TrimixHelioxAir(s.ctx, s.settings); }},
+      {.number = 7,
+       .label = "TRIMIX based on HELIOX and NITROX ",
+       .reloadsSettings = true,
+       .run = [](Session& s) { blending::TrimixHelioxNitrox(s.ctx, s.settings); }},
+      {.number = 8,
+       .label = "TRIMIX based on HELIOX, OXYGEN and NITROX ",
+       .reloadsSettings = true,
+       .run = [](Session& s) { topup::TrimixHelioxOxygenNitrox(s.ctx, s.settings); }},
+      {.number = 9,
+       .label = "Air Top Up of EAN or TRIMIX ",
+       .reloadsSettings = true,
+       .run = [](Session& s) { air_top_up::AirTopUpCalculator(s.ctx, s.settings); }},
+      {.number = 10,
+       .label = "Calculate Gas Consumption ",
+       .run = [](Session& s) { consumption::GasConsumptionCalculator(s.ctx, s.keypoints); }},
+      {.number = 11,
+       .label = "HELIAIR table",
+       .run = [](Session& s) { tables::ShowHeliairTable(s.ctx.console); }},
+      {.number = 12,
+       .label = "Display output file, MIXDAT.OUT",
+       .run = [](Session& s) { shell::ShowResultsFile(s.ctx); }},
+      {.number = 13,
+       .label = "Clear output file",
+       .run = [](Session& s) { shell::ClearResultsFile(s.ctx); }},
+      {.number = 14,
+       .label = "Units           :  ",
+       .value = &Settings::UnitSystemLabel,
+       .run = [](Session& s) { Toggle(s, &Settings::UnitSystem, 1, 2); }},
+      {.number = 15,
+       .label = "Gas Model       :  ",
+       .value = &Settings::GasModelLabel,
+       .run = [](Session& s) { Toggle(s, &Settings::GasModel, 1, 2); }},
+      {.number = 16,
+       .label = "Narcotic Oxygen :  ",
+       .value = &Settings::NarcoticOxygenLabel,
+       .run = [](Session& s) { Toggle(s, &Settings::NarcoticOxygen, 0, 1); }},
+      {.number = 17,
+       .label = "Display compressibility factors ",
+       .reloadsSettings = true,
+       .run = [](Session& s) { tables::ShowCompressibilityFactors(s.ctx.console, s.settings); }},
+      {.number = 18,
+       .label = "Show updates ",
+       .run = [](Session& s) { ShowVersionHistory(s.ctx.console); }},
+      {.number = 19, .label = "EXIT "},
+  };
+  return items;
+}
+
+std::string MenuLine(const MainMenuItem& item, const Settings& settings) {
+  std::string line = console::Integer(item.number, 3) + " : " + std::string(item.label);
+  if (item.value != nullptr) line += settings.*item.value;
+  return line;
+}
+
+void ReloadSettings(shell::Context& ctx, Settings& settings) {
+  Settings loaded = settings;
+  const shell::SettingsLoad load = LoadSettings(ctx.files, loaded);
+  if (!load.status.ok) {
+    ShowFileProblem(ctx.console, shell::kSettingsFileName, load.status);
+    ctx.console.Clear();
+    return;
+  }
+  settings = loaded;
+}
+
+void MainMenu(Session& session) {
+  console::Console& con = session.ctx.console;
+  for (;;) {
+    con.Clear();
+    DrawMenu(con, session.settings);
+    const MainMenuItem* item = FindItem(con.ReadInteger());
+    con.Clear();
+    if (item == nullptr) continue;  // not an item: the menu is shown again
+    if (item->run == nullptr) return;
+    if (item->reloadsSettings) ReloadSettings(session.ctx, session.settings);
+    item->run(session);
+  }
+}
+
+}  // namespace korval::app

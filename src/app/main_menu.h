@@ -1,0 +1,45 @@
+// The main menu: nineteen items in one table that both draws the menu and runs the items.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculators/consumption/keypoints.h"
+#include "shell/context.h"
+#include "shell/settings.h"
+
+namespace korval::app {
+
+// What the menu's items work with for the whole program run.
+struct Session {
+  shell::Context& ctx;
+  shell::Settings& settings;  // as last read from DEFAULT.DAT
+  // The dive profile of the gas consumption calculator: it outlives every visit.
+  consumption::KeypointStore keypoints;
+};
+
+struct MainMenuItem {
+  int number;
+  std::string_view label;  // after " 14 : "
+  // The setting's label shown after `label` ("Metric"), for the three toggles.
+  std::string shell::Settings::*value = nullptr;
+  // DEFAULT.DAT is read again just before `run`, so an edit of the file counts.
+  bool reloadsSettings = false;
+  void (*run)(Session&) = nullptr;  // nullptr: EXIT
+};
+
+// The items in the order the menu shows them.
+const std::vector<MainMenuItem>& MainMenuItems();
+
+// The menu's line for `item`: "  1 : NITROX ", " 14 : Units           :  Metric".
+std::string MenuLine(const MainMenuItem& item, const shell::Settings& settings);
+
+// Runs the menu until EXIT is chosen. The menu reloads DEFAULT.DAT before the items that
+// read it and after every toggle.
+void MainMenu(Session& session);
+
+// Reads DEFAULT.DAT again; a failure is shown and the settings in memory stay.
+void ReloadSettings(shell::Context& ctx, shell::Settings& settings);
+
+}  // namespace korval::app

@@ -1,0 +1,15 @@
+#include "calculator/blend_run.h"
+
+namespace korval::calculator {
+
+void ResetFillResults(BlendRun& run) {
+  run.AlternativeDefined = 0;
+  run.FillDone = 0;
+  run.BottleState = 0;
+}
+
+double FillDepthMetres(const BlendRun& run) {
+  return run.DiveDefined == 1 ? run.dive.depthMetres : 0.0;
+}
+
+}  // namespace korval::calculator

@@ -1,0 +1,122 @@
+#include "calculator/dive_dialogue.h"
+
+#include <string>
+
+#include "console/number_format.h"
+#include "gas/calc_error.h"
+#include "shell/figures.h"
+#include "shell/notices.h"
+#include "shell/units.h"
+
+namespace korval::calculator {
+namespace {
+
+using console::Fixed;
+
+using shell::Percent;
+
+void WriteLines(console::Console& con, const shell::Report& lines) {
+  for (const std::string& line : lines) con.WriteLine(line);
+}
+
+}  // namespace
+
+gas::DiveParticulars ReadDiveParticulars(console::Console& con, const shell::Settings& settings,
+                                    const DiveDialogue& dialogue) {
+  con.Clear();
+  if (dialogue.emptyLineBefore) con.LineEnd();
+  con.WriteLine(" Dive Particulars...");
+  con.LineEnd();
+  gas::DiveParticulars dive;
+  con.Write(" Depth           [" + settings.DepthUnit + "] : ");
+  dive.depthMetres = shell::DepthToMetres(con.ReadReal(), settings);
+  con.Write(" Narcotic depth  [" + settings.DepthUnit + "] : ");
+  dive.narcoticDepthMetres = shell::DepthToMetres(con.ReadReal(), settings);
+  con.Write(dialogue.maxPO2Prompt);
+  dive.maxPO2Bar = con.ReadReal(dialogue.maxPO2Rest);
+  if (dialogue.emptyLineAfter) con.LineEnd();
+  return dive;
+}
+
+shell::Report AtDepthLines(const gas::MixAtDepthValues& atDepth, const shell::Settings& settings,
+                           IdealMixFormat format) {
+  const bool trimix = format == IdealMixFormat::kTrimix;
+  const int decimals = trimix ? 3 : 2;
+  const double nadShown = shell::MetresToShown(atDepth.nadMetres, settings);
+  return {
+      " Gives :         pO2 =" + Fixed(atDepth.pO2Bar, 6, decimals) + " [bar]",
+      "                 pHe =" + Fixed(atDepth.pHeBar, 6, decimals) + " [bar]",
+      "                 pN2 =" + Fixed(atDepth.pN2Bar, 6, decimals) + " [bar]",
+      "                 NAD =" +
+          (trimix ? Fixed(nadShown, 7, 2) + "[" : Fixed(nadShown, 6, 2) + " [") +
+          settings.DepthUnit + "]",
+  };
+}
+
+shell::Report IdealMixLines(const gas::DiveMix& ideal, const shell::Settings& settings,
+                            IdealMixFormat format) {
+  const std::string indent(17, ' ');
+  shell::Report lines = {
+      " Ideal blend :   " + Percent(ideal.mix.fO2, 4, 2) + "% O2 ",
+      indent + Percent(ideal.mix.fHe, 4, 2) + "% He ",
+      indent + Percent(ideal.mix.fN2, 4, 2) + "% N2 ",
+      "",
+  };
+  const shell::Report atDepth = AtDepthLines(ideal.atDepth, settings, format);
+  lines.insert(lines.end(), atDepth.begin(), atDepth.end());
+  return lines;
+}
+
+shell::Report AlternativeMixLines(const gas::DiveMix& alternative, const shell::Settings& settings) {
+  const std::string indent(23, ' ');
+  shell::Report lines = {
+      " Alternative blend :   " + Percent(alternative.mix.fO2, 4, 2) + "% O2 ",
+      indent + Percent(alternative.mix.fHe, 4, 2) + "% He ",
+      indent + Percent(alternative.mix.fN2, 4, 2) + "% N2 ",
+      "",
+  };
+  const shell::Report atDepth =
+      AtDepthLines(alternative.atDepth, settings, IdealMixFormat::kTrimix);
+  lines.insert(lines.end(), atDepth.begin(), atDepth.end());
+  return lines;
+}
+
+bool ComputeIdealMix(console::Console& con, BlendRun& run, const gas::DiveParticulars& dive,
+                     IdealMixFormat format) {
+  con.Clear();
+  try {
+    const gas::DiveMix ideal = gas::IdealMix(dive, run.settings.NarcoticOxygenFactor);
+    run.dive = dive;
+    run.ideal = ideal;
+    run.DiveDefined = 1;
+  } catch (const gas::CalcError& error) {
+    shell::ShowCalcError(con, error);
+    return false;
+  }
+  WriteLines(con, IdealMixLines(run.ideal, run.settings, format));
+  return true;
+}
+
+void CheckAlternativeMix(console::Console& con, BlendRun& run) {
+  con.Clear();
+  con.WriteLine(" Alternative Blend :");
+  gas::DiveMix alternative;
+  con.Write(" Oxygen        [%] : ");
+  alternative.mix.fO2 = con.ReadReal() / 100;
+  con.Write(" Helium        [%] : ");
+  alternative.mix.fHe = con.ReadReal() / 100;
+  alternative.mix.fN2 = (1 - alternative.mix.fHe) - alternative.mix.fO2;
+  con.Clear();
+  try {
+    alternative.atDepth =
+        gas::MixAtDepth(run.dive.depthMetres, run.settings.NarcoticOxygenFactor, alternative.mix);
+  } catch (const gas::CalcError& error) {
+    shell::ShowCalcError(con, error);
+    return;
+  }
+  run.alternative = alternative;
+  run.AlternativeDefined = 1;
+  WriteLines(con, AlternativeMixLines(run.alternative, run.settings));
+}
+
+}  // namespace korval::calculator

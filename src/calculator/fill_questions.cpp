@@ -1,0 +1,32 @@
+#include "calculator/fill_questions.h"
+
+namespace korval::calculator {
+
+int AskBottleState(console::Console& con, const BottleQuestion& question) {
+  con.Clear();
+  for (;;) {
+    con.WriteLine(" 1 : The bottle to be filled is empty");
+    con.LineEnd();
+    con.WriteLine(" 2 : The bottle to be filled contains");
+    con.WriteLine(question.fourthLine);
+    con.LineEnd();
+    con.LineEnd();
+    con.Write(" Select ITEM No.: ");
+    const int answer = con.ReadInteger();
+    if (answer == 1 || answer == 2) return answer;
+    if (question.clearBeforeEachQuestion) con.Clear();
+  }
+}
+
+gas::GasComposition ReadOxygenAndHelium(console::Console& con, NitrogenRest order) {
+  gas::GasComposition mix;
+  con.Write(" Oxygen       [%] : ");
+  mix.fO2 = con.ReadReal() / 100;
+  con.Write(" Helium       [%] : ");
+  mix.fHe = con.ReadReal() / 100;
+  mix.fN2 =
+      order == NitrogenRest::kOxygenThenHelium ? (1 - mix.fO2) - mix.fHe : (1 - mix.fHe) - mix.fO2;
+  return mix;
+}
+
+}  // namespace korval::calculator

@@ -1,0 +1,43 @@
+#include "calculator/mix_lines.h"
+
+#include <string_view>
+
+#include "console/number_format.h"
+
+namespace korval::calculator {
+
+using shell::Percent;
+
+std::string CompositionLine(const gas::GasComposition& mix) {
+  return " ( " + Percent(mix.fO2, 4, 1) + "% O2,  " + Percent(mix.fHe, 4, 1) + "% He,  " +
+         Percent(mix.fN2, 4, 1) + "% N2 )";
+}
+
+std::string O2ContentsLine(FillStage stage, double fO2, shell::FigureLayout layout) {
+  std::string_view name = " Final O2 contents";
+  if (stage == FillStage::kInitial) name = " Initial O2 contents";
+  if (stage == FillStage::kIntermediate) name = " Intermediate O2 contents";
+  // The report's labels are two columns wider, so its figures stand under its other lines.
+  const bool report = layout == shell::FigureLayout::kReport;
+  std::string line(name);
+  line.resize(report ? 28 : 26, ' ');
+  return line + ": " + Percent(fO2, 6, 2) + (report ? " [%]" : "[%]");
+}
+
+shell::Report MixedAtDiveReportLines(const gas::MixAtDepthValues& v, double depthMetres,
+                                     const shell::Settings& s) {
+  using console::Fixed;
+  return {
+      " Which gives          : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
+      "                        ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
+      "                        ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
+      "                        NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" +
+          s.DepthUnit + "]",
+      "",
+      " For a dive to " + shell::DepthFigure(depthMetres, s, 7, 2) + "[" + s.DepthUnit + "]",
+      "",
+      "",
+  };
+}
+
+}  // namespace korval::calculator

@@ -1,0 +1,76 @@
+#include <string>
+
+#include "calculators/air_top_up/air_top_up.h"
+#include "calculator/mix_lines.h"
+#include "console/number_format.h"
+#include "shell/figures.h"
+#include "shell/units.h"
+#include "calculators/topup_trimix/topup_lines.h"
+
+namespace korval::air_top_up {
+namespace {
+
+using console::Fixed;
+
+std::string Percent(double fraction) {
+  return shell::Percent(fraction, 4, 1);
+}
+
+void Append(shell::Report& report, const shell::Report& lines) {
+  report.insert(report.end(), lines.begin(), lines.end());
+}
+
+// A cylinder pressure in whole units of the user's choice, with its unit.
+std::string Pressure(double kpa, const shell::Settings& s) {
+  return shell::PressureFigure(kpa, s, 6, 0) + " [" + s.PressureUnit + "]";
+}
+
+}  // namespace
+
+shell::Report InitialContentsLines(const AirTopUpRun& run) {
+  return {" Initial contents      :" + Pressure(run.initial.pressureKpa, run.settings),
+          calculator::CompositionLine(run.initial.fractions)};
+}
+
+shell::Report AddedGasLines(const AirTopUpRun& run) {
+  return {" Add gas               :", calculator::CompositionLine(run.addedGas), "",
+          " After GAS is added    :" + Pressure(run.topUpStart.pressureKpa, run.settings) + " ",
+          calculator::CompositionLine(run.topUpStart.fractions)};
+}
+
+shell::Report TopUpTableHeading(const shell::Settings& settings) {
+  return {" Composition after Air is added....",
+          " P[" + settings.PressureUnit + "]    O2[%]     He[%]     N2[%]     MOD[" +
+              settings.DepthUnit + "]    ppO2[bar]     NAD[" + settings.DepthUnit + "] "};
+}
+
+std::string TopUpRowLine(const TopUpRow& row, const shell::Settings& settings) {
+  return "  " + shell::PressureFigure(row.pressureKpa, settings, 5, 0) + "     " +
+         Percent(row.fractions.fO2) + "      " + Percent(row.fractions.fHe) + "      " +
+         Percent(row.fractions.fN2) + "    " + "   " +
+         shell::DepthFigure(row.depthMetres, settings, 5, 0) + "         " +
+         Fixed(row.ppO2Bar, 3, 2) + "       " + shell::DepthFigure(row.nadMetres, settings, 5, 0);
+}
+
+shell::Report AirTopUpReport(const AirTopUpRun& run, const std::vector<TopUpRow>& tableRows) {
+  shell::Report report =
+      shell::ReportHeader(2, "            Air top-up of EAN or Trimix             ");
+  Append(report, {" Gas Model         = " + run.settings.GasModelLabel,
+                  " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel, "", ""});
+  if (run.initialSpecified) {
+    Append(report, InitialContentsLines(run));
+    report.emplace_back();
+  }
+  if (run.gasAdded) {
+    Append(report, AddedGasLines(run));
+    report.emplace_back();
+  }
+  if (run.airAdded) {
+    Append(report, TopUpTableHeading(run.settings));
+    for (const TopUpRow& row : tableRows) report.push_back(TopUpRowLine(row, run.settings));
+  }
+  Append(report, {"", ""});
+  return report;
+}
+
+}  // namespace korval::air_top_up

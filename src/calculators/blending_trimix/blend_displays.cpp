@@ -1,0 +1,235 @@
+#include "calculators/blending_trimix/blend_displays.h"
+
+#include <string>
+
+#include "calculator/mix_lines.h"
+#include "console/number_format.h"
+#include "shell/figures.h"
+#include "shell/units.h"
+#include "calculators/topup_trimix/topup_lines.h"
+
+namespace korval::blending {
+
+using shell::Percent;
+namespace {
+
+using console::Fixed;
+using shell::Report;
+using shell::Settings;
+
+void Append(Report& to, const Report& lines) {
+  to.insert(to.end(), lines.begin(), lines.end());
+}
+
+// Contents with two decimals, as the ideal and alternative blends show them.
+Report ContentsLines(std::string_view head, const GasComposition& mix) {
+  const std::string indent(head.size(), ' ');
+  return {
+      std::string(head) + Percent(mix.fO2, 4, 2) + " [%] O2 ",
+      indent + Percent(mix.fHe, 4, 2) + " [%] He ",
+      indent + Percent(mix.fN2, 4, 2) + " [%] N2 ",
+  };
+}
+
+// "21.0 / 0.0 / 79.0"
+std::string ThreeContents(const GasComposition& mix) {
+  return Percent(mix.fO2, 3, 1) + " / " + Percent(mix.fHe, 3, 1) + " / " + Percent(mix.fN2, 3, 1);
+}
+
+// The share lines of the fill: the initial gas, the heliox and the top-up gas.
+Report FillShareLines(const BlendFillResult& fill, const BlendFamily& family) {
+  return {
+      " " + Percent(fill.initialShare, 4, 1) + " [%] GAS (" + ThreeContents(fill.initial.mix) + ")",
+      family.helioxShareLine(ShareLineUse::kFillSummary, fill.helioxShare, fill.gases),
+      family.topUpShareLine(ShareLineUse::kFillSummary, fill.topUpShare, fill.gases),
+  };
+}
+
+Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
+  const Settings& s = run.settings;
+  const BlendFillResult& fill = run.fill;
+  Report lines = {
+      " Filling Data...",
+      "",
+      " TRIMIX :" + calculator::CompositionLine(fill.finalMix),
+      "",
+  };
+  Append(lines, FillShareLines(fill, family));
+  Append(lines,
+         {
+             "",
+             " Initial pressure           : " +
+                 shell::PressureFigure(fill.initial.pressureKpa, s, 4, 0) + " [" + s.PressureUnit +
+                 "]",
+             " Initial contents           : (" + ThreeContents(fill.initial.mix) + ")",
+             shell::AdditionLine(family.reportHelioxAdd, fill.helioxAddedKpa,
+                                 fill.intermediatePressureKpa, s, shell::FigureLayout::kReport),
+             " Intermediate O2 contents   : " + Percent(fill.intermediate.fO2, 6, 2) + " [%]",
+             shell::AdditionLine(family.reportTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, s,
+                                 shell::FigureLayout::kReport),
+             " Final O2 contents          : " + Percent(fill.finalMix.fO2, 6, 2) + " [%]",
+             "",
+             "",
+         });
+  if (run.DiveDefined == 1) {
+    Append(lines, calculator::MixedAtDiveReportLines(fill.atDepth, run.dive.depthMetres, s));
+  }
+  return lines;
+}
+
+}  // namespace
+
+Report IdealBlendLines(const IdealBlend& ideal, const Settings& s, const BlendFamily& family) {
+  const MixAtDepthValues& v = ideal.blend.atDepth;
+  Report lines = ContentsLines(" Ideal blend   : ", ideal.blend.mix);
+  Append(lines,
+         {
+             "",
+             " Gives         : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
+             "                 ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
+             "                 ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
+             "                 NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" +
+                 s.DepthUnit + "]",
+             "",
+             " The above mix may be made from : ",
+             family.helioxShareLine(ShareLineUse::kBlendDisplay, ideal.helioxShare, ideal.gases),
+             family.topUpShareLine(ShareLineUse::kBlendDisplay, ideal.topUpShare, ideal.gases),
+         });
+  return lines;
+}
+
+std::string IdealMixLine(const IdealBlend& ideal) {
+  const GasComposition& mix = ideal.blend.mix;
+  return " Ideal Mix : " + Percent(mix.fO2, 4, 2) + " / " + Percent(mix.fHe, 4, 2) + " / " +
+         Percent(mix.fN2, 4, 2);
+}
+
+Report AlternativeAtDepthLines(const MixAtDepthValues& v, const Settings& s) {
+  return {
+      " Gives          : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
+      "                  ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
+      "                  ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
+      "                  NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" + s.DepthUnit +
+          "]",
+  };
+}
+
+Report AlternativeBlendLines(const AlternativeBlend& alternative, const Settings& s,
+                             const BlendFamily& family, ShareLineUse use) {
+  Report lines = ContentsLines(" Alt. blend     : ", alternative.blend.mix);
+  lines.emplace_back();
+  Append(lines, AlternativeAtDepthLines(alternative.blend.atDepth, s));
+  Append(lines, {
+                    "",
+                    " The above mix may be made from : ",
+                    family.helioxShareLine(use, alternative.helioxShare, alternative.gases),
+                    family.topUpShareLine(use, alternative.topUpShare, alternative.gases),
+                });
+  return lines;
+}
+
+Report FillLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family) {
+  return {
+      " Initial pressure         : " + shell::PressureFigure(fill.initial.pressureKpa, s, 4, 0) +
+          "[" + s.PressureUnit + "]",
+      " Initial O2 contents      : " + Percent(fill.initial.mix.fO2, 6, 2) + "[%]",
+      shell::AdditionLine(family.fillHelioxAdd, fill.helioxAddedKpa, fill.intermediatePressureKpa,
+                          s, shell::FigureLayout::kScreen),
+      " Intermediate O2 contents : " + Percent(fill.intermediate.fO2, 6, 2) + "[%]",
+      shell::AdditionLine(family.fillTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, s,
+                          shell::FigureLayout::kScreen),
+      " Final O2 contents        : " + Percent(fill.finalMix.fO2, 6, 2) + "[%]",
+  };
+}
+
+Report FillSummaryLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family,
+                        bool atDepth) {
+  Report lines = {" You have now mixed TRIMIX...", "", calculator::CompositionLine(fill.finalMix), ""};
+  Append(lines, FillShareLines(fill, family));
+  lines.emplace_back();
+  if (atDepth) {
+    const MixAtDepthValues& v = fill.atDepth;
+    Append(lines, {
+                      " Which gives : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
+                      "               ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
+                      "               ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
+                      "               NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" +
+                          s.DepthUnit + "]",
+                  });
+  }
+  return lines;
+}
+
+Report TargetInputsLines(const InitialContents& initial, const SourceGases& gases,
+                         double goalPressureKpa, const Settings& s) {
+  return {
+      " Initial contents : " + shell::PressureFigure(initial.pressureKpa, s, 4, 1) + " [" +
+          s.PressureUnit + "]",
+      " (" + ThreeContents(initial.mix) + ")",
+      "",
+      " Available NITROX O2    [%] : " + Percent(gases.topUpOxygen, 3, 1),
+      " Goal TRIMIX pressure [" + s.PressureUnit +
+          "] : " + shell::PressureFigure(goalPressureKpa, s, 3, 1),
+  };
+}
+
+Report PossibleBlendLines(const PossibleBlend& possible, const Settings& s,
+                          const BlendFamily& family) {
+  const GasComposition& mix = possible.finalMix;
+  Report lines = {
+      " Possible blend : " + shell::PressureFigure(possible.goalPressureKpa, s, 6, 2) + " [" +
+          s.PressureUnit + "]",
+      " ( " + Percent(mix.fO2, 4, 2) + " / " + Percent(mix.fHe, 4, 2) + " / " +
+          Percent(mix.fN2, 4, 2) + " )",
+      "",
+  };
+  if (possible.hasAtDepth) Append(lines, AlternativeAtDepthLines(possible.atDepth, s));
+  Append(lines, {
+                    "",
+                    " " + Percent(possible.initialShare, 4, 1) + " [%] GAS (" +
+                        ThreeContents(possible.initial.mix) + " )",
+                    family.helioxShareLine(ShareLineUse::kPossibleBlend, possible.helioxShare,
+                                           possible.gases),
+                    family.topUpShareLine(ShareLineUse::kPossibleBlend, possible.topUpShare,
+                                          possible.gases),
+                    "",
+                    " Continue (1), Change input (2) : ",
+                });
+  return lines;
+}
+
+Report BlendReport(const BlendingRun& run, const BlendFamily& family) {
+  const Settings& s = run.settings;
+  Report lines = shell::ReportHeader(3, family.reportTitle);
+  Append(lines, {
+                    " Gas Model         = " + s.GasModelLabel,
+                    " Narcotic Oxygen   = " + s.NarcoticOxygenLabel,
+                    "",
+                    "",
+                });
+  if (run.DiveDefined == 1) {
+    const DiveParticulars& dive = run.dive;
+    Append(lines,
+           {
+               " Dive Particulars...",
+               "",
+               " Depth               : " + shell::DepthFigure(dive.depthMetres, s, 6, 2) + "[" +
+                   s.DepthUnit + "]",
+               " Narcotic depth      : " + shell::DepthFigure(dive.narcoticDepthMetres, s, 6, 2) +
+                   "[" + s.DepthUnit + "]",
+               " Max pO2             : " + Fixed(dive.maxPO2Bar, 6, 2) + "[bar]",
+               "",
+           });
+    Append(lines, IdealBlendLines(run.idealBlend, s, family));
+    Append(lines, {"", ""});
+  }
+  if (run.AlternativeDefined == 1) {
+    Append(lines, AlternativeBlendLines(run.alternativeBlend, s, family,
+                                        ShareLineUse::kAlternativeReport));
+    Append(lines, {"", ""});
+  }
+  if (run.FillDone == 1) Append(lines, ReportFillSection(run, family));
+  return lines;
+}
+
+}  // namespace korval::blending

@@ -1,0 +1,174 @@
+#include "calculators/heliair/heliair.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculator/mix_lines.h"
+#include "calculator/fill_questions.h"
+#include "console/number_format.h"
+#include "gas/calc_error.h"
+#include "shell/figures.h"
+#include "shell/notices.h"
+#include "shell/panes.h"
+#include "shell/units.h"
+#include "calculator/dive_dialogue.h"
+#include "calculator/menu_frame.h"
+#include "calculators/topup_trimix/topup_lines.h"
+
+namespace korval::heliair {
+namespace {
+
+using console::Console;
+using console::Fixed;
+
+const std::vector<std::string_view> kIntroduction = {
+    " HELIAIR ",
+    " *******",
+    "",
+    "",
+    " The PROCEDURE finds the ideal TRIMIX blend to suit Depth, NAD and ppO2   ",
+    " given by the user and calculates a HELIAIR composition which satisfies  ",
+    " the input. ",
+    "",
+    " The PROCEDURE may also be used to calculate fill pressures for Helium    ",
+    " and Air. The PROCEDURE allows the bottle to contain some Heliair before  ",
+    " filling starts ",
+    "",
+    "",
+};
+
+std::vector<std::string> HeliairMenuLines() {
+  return {" 1 : Define Dive Particulars ", " 2 : Calculate Fill Pressures ",
+          " 3 : Write results to file ", " 4 : EXIT "};
+}
+
+void WriteLines(Console& con, const shell::Report& lines) {
+  for (const std::string& line : lines) con.WriteLine(line);
+}
+
+// A new dive (and the start of a run) drops the fill.
+void ResetHeliairFill(HeliairRun& run) {
+  calculator::ResetFillResults(run);
+  run.fill = HeliairFillResult{};
+}
+
+// Item 1: the dive in PaneTopLeft, its ideal trimix in PaneBottomLeft and the heliair that
+// suits it in PaneBottomRight. The dive is taken together with both, or not at all.
+void DefineDive(shell::Context& ctx, HeliairRun& run) {
+  Console& con = ctx.console;
+  shell::SelectPane(con, ctx.panes.PaneTopLeft);
+  const gas::DiveParticulars dive =
+      calculator::ReadDiveParticulars(con, run.settings, calculator::kTopUpDiveDialogue);
+  ResetHeliairFill(run);
+  shell::SelectPane(con, ctx.panes.PaneBottomLeft);
+  PossibleHeliair possible;
+  try {
+    possible = ComputePossibleHeliair(dive, run.settings.NarcoticOxygenFactor);
+  } catch (const gas::CalcError& error) {
+    con.Clear();
+    shell::ShowCalcError(con, error);
+    return;
+  }
+  if (!calculator::ComputeIdealMix(con, run, dive, calculator::IdealMixFormat::kHeliair)) return;
+  run.possible = possible;
+  shell::SelectPane(con, ctx.panes.PaneBottomRight);
+  con.Clear();
+  WriteLines(con, PossibleHeliairLines(run.possible, run.settings));
+}
+
+// The start of the fill and the goal, as typed; pressures in kPa.
+HeliairFillInputs ReadHeliairFillInputs(Console& con, const shell::Settings& s) {
+  HeliairFillInputs in;
+  in.BottleState = calculator::AskBottleState(con, calculator::kHeliairBottleQuestion);
+  con.Clear();
+  if (in.BottleState == 2) {
+    con.WriteLine(" Initial contents...");
+    con.Write(" Oxygen       [%] : ");
+    in.initial = HeliairFromOxygen(con.ReadReal() / 100);
+    con.Clear();
+    con.WriteLine(" Initial contents...");
+    con.WriteLine(calculator::CompositionLine(in.initial));
+    con.Write(" Pressure   [" + s.PressureUnit + "] : ");
+    in.initialPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
+  }
+  con.LineEnd();
+  con.GotoXY(1, 5);
+  con.WriteLine(" Goal contents....");
+  con.GotoXY(1, 6);
+  con.Write(" Helium       [%] : ");
+  in.goal = HeliairFromHelium(con.ReadReal() / 100);
+  con.GotoXY(1, 6);
+  con.ClearToEndOfLine();
+  con.WriteLine(calculator::CompositionLine(in.goal));
+  con.Write(" Pressure   [" + s.PressureUnit + "] : ");
+  in.goalPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
+  return in;
+}
+
+// Item 2: the fill in PaneBottomLeft, the mixed heliair in PaneBottomRight.
+void CalculateHeliairFill(shell::Context& ctx, HeliairRun& run) {
+  Console& con = ctx.console;
+  const shell::Settings& s = run.settings;
+  const HeliairFillInputs inputs = ReadHeliairFillInputs(con, s);
+  HeliairFillResult fill;
+  try {
+    fill = HeliairFill(inputs, calculator::FillDepthMetres(run), s.NarcoticOxygenFactor, s.Model);
+  } catch (const gas::CalcError& error) {
+    shell::ShowCalcError(con, error);
+    return;
+  }
+  run.fill = fill;
+  run.FillDone = 1;
+  run.BottleState = inputs.BottleState;
+
+  const double p1 = fill.heliumStagePressureKpa;
+  const double p2 = fill.airStagePressureKpa;
+  con.LineEnd();
+  con.WriteLine(shell::AdditionLine(" HELIUM: Add ", p1 - inputs.initialPressureKpa, p1, s,
+                                    shell::FigureLayout::kScreen));
+  con.WriteLine(" Intermediate O2 contents : " + shell::Percent(fill.heliumStageO2Fraction, 6, 2) +
+                "[%]");
+  con.WriteLine(shell::AdditionLine(" AIR   : Add ", p2 - p1, p2, s, shell::FigureLayout::kScreen));
+  con.Write(" Final O2 contents        : " + shell::Percent(fill.mixed.fO2, 6, 2) + "[%]");
+  shell::SelectPane(con, ctx.panes.PaneBottomRight);
+  con.Clear();
+  WriteLines(con, MixedHeliairLines(run.fill, s));
+}
+
+// The calculator's menu: the dive, the fill, the report, EXIT.
+calculator::CalculatorMenu HeliairMenu(shell::Context& ctx, HeliairRun& run) {
+  return {
+      HeliairMenuLines,
+      true,
+      4,
+      {
+          {1, [&ctx, &run] { DefineDive(ctx, run); }},
+          {2,
+           [&ctx, &run] {
+             shell::SelectPane(ctx.console, ctx.panes.PaneBottomLeft);
+             CalculateHeliairFill(ctx, run);
+           }},
+          {3, [&ctx, &run] { WriteHeliairReport(ctx, run); }},
+      },
+  };
+}
+
+}  // namespace
+
+void WriteHeliairReport(shell::Context& ctx, const HeliairRun& run) {
+  shell::AppendReport(ctx, HeliairReport(run));
+}
+
+void HeliairCalculator(shell::Context& ctx, const shell::Settings& settings) {
+  HeliairRun run(settings);
+  calculator::RunCalculator(
+      ctx, kIntroduction,
+      [&] {
+        run.DiveDefined = 0;
+        ResetHeliairFill(run);
+      },
+      HeliairMenu(ctx, run));
+}
+
+}  // namespace korval::heliair

@@ -1,0 +1,47 @@
+// The picture display of a real terminal: sixel graphics or the kitty protocol, written
+// straight to the terminal beside the text screen that curses keeps. The text screen
+// is left blank under the picture and drawn afresh once the picture is gone.
+#pragma once
+
+#include <functional>
+
+#include "graphics/graphics_device.h"
+#include "graphics/graphics_probe.h"
+
+namespace korval::graphics {
+
+// How long the terminal has to answer; a local terminal answers within a few ms.
+inline constexpr int kProbeTimeoutMs = 250;
+
+// Asks the terminal on `inFd` and `outFd` what pictures it shows and how large its window
+// is. The terminal is put in raw mode for the exchange and given back as it was; it must
+// not yet be in curses' hands. A window size the kernel knows comes before the answer.
+GraphicsChoice ProbeTerminalGraphics(int inFd, int outFd, int timeoutMs = kProbeTimeoutMs);
+
+class TerminalGraphics : public GraphicsDevice {
+ public:
+  // What the text screen must do around a picture: blank itself and hide the cursor
+  // before it, and be redrawn whole after it.
+  struct TextHooks {
+    std::function<void()> blankForPicture;
+    std::function<void()> redrawAfterPicture;
+  };
+
+  TerminalGraphics(GraphicsChoice choice, int outFd, TextHooks hooks);
+
+  GraphicsStart Start() override;
+  void Show(const Canvas& canvas) override;
+  void Close() override;
+
+  // Takes away a kitty picture still shown (the program ends while it is up); safe to
+  // call from the terminal's restore at any time.
+  static void TakeDownPictures();
+
+ private:
+  GraphicsChoice choice_;
+  int outFd_;
+  TextHooks hooks_;
+  bool showing_ = false;
+};
+
+}  // namespace korval::graphics

@@ -1,0 +1,136 @@
+#include "tables/compressibility_display.h"
+
+#include <string>
+#include <string_view>
+
+#include "console/cp437.h"
+#include "console/number_format.h"
+#include "gas/calc_error.h"
+#include "gas/compressibility.h"
+#include "shell/notices.h"
+
+namespace korval::tables {
+namespace {
+
+using console::Console;
+using console::Rest;
+using gas::CalcError;
+
+// Three blocks of 22 columns side by side, three rows of blocks of 7 rows each below the
+// two heading lines; the prompt row 24 stays free.
+constexpr int kBlockWidth = 22;
+constexpr int kLastBlockColumn = 66;
+constexpr int kBlockHeight = 7;
+constexpr int kLastRowOffset = 14;
+constexpr int kFirstBlockRow = 3;
+constexpr int kLastBlockRow = 23;
+constexpr int kPromptRow = 24;
+
+// The display's own air: the round 21/79 a diver looks up, not the 20.9/79.1 of the fills.
+constexpr double kDisplayAirOxygen = 0.21;
+constexpr double kDisplayAirNitrogen = 0.79;
+
+// Celsius to kelvin as the display has always done it: 273, not 273.15.
+constexpr double kCelsiusOffset = 273.0;
+
+struct BlockPosition {
+  int column = 1;
+  int rowOffset = 0;
+};
+
+// Where the next block goes: to the right, then a row of blocks lower. A tenth block would
+// run off the bottom of the screen, so the block area is cleared and the blocks start
+// again at the top left.
+BlockPosition NextBlock(Console& console, BlockPosition at) {
+  at.column += kBlockWidth;
+  if (at.column > kLastBlockColumn) {
+    at.column = 1;
+    at.rowOffset += kBlockHeight;
+  }
+  if (at.rowOffset > kLastRowOffset) {
+    for (int row = kFirstBlockRow; row <= kLastBlockRow; ++row) {
+      console.GotoXY(1, row);
+      console.ClearToEndOfLine();
+    }
+    at.rowOffset = 0;
+  }
+  return at;
+}
+
+// `text` cut to the width of a block.
+std::string_view FitBlock(std::string_view text) {
+  return text.substr(0, kBlockWidth);
+}
+
+// Why a lookup failed, on two rows of its block from `row`: " Cannot compute:" and the
+// reason, since the whole pane line is wider than a block.
+void WriteFault(Console& console, int column, int row, const CalcError& error) {
+  const std::string message = shell::CalcFaultLine(error.Fault());
+  constexpr std::string_view kHead = " Cannot compute:";
+  console.GotoXY(column, row);
+  if (message.starts_with(kHead)) {
+    console.Write(kHead);
+    console.GotoXY(column, row + 1);
+    console.Write(FitBlock(std::string_view(message).substr(kHead.size())));
+  } else {
+    console.Write(FitBlock(message));
+  }
+}
+
+// One value row of a block: label and factor right-aligned in 6 characters.
+void WriteFactor(Console& console, int column, int row, std::string_view label, double z) {
+  console.GotoXY(column, row);
+  console.Write(label);
+  console.Write(console::Fixed(z, 6, 3));
+}
+
+// One lookup at block position `at`: read pressure and temperature, show the four factors.
+void ShowBlock(Console& console, const shell::Settings& settings, BlockPosition at) {
+  const int x = at.column;
+  const int y = at.rowOffset;
+  console.GotoXY(x, y + 4);
+  console.Write(" P [" + settings.PressureUnit + "] : ");
+  const double pressureKpa = console.ReadReal(Rest::kKeep) * settings.PressureFactor * 100;
+  console.GotoXY(x, y + 5);
+  console.Write(std::string(" T [") + console::kDegreeSign + "C]  : ");
+  const double temperatureK = console.ReadReal(Rest::kKeep) + kCelsiusOffset;
+
+  // Each row is written as soon as its factor is known, so a lookup that fails part way
+  // keeps the factors it did find and shows the fault from the row that failed.
+  int row = y + 6;
+  try {
+    const gas::GasModel model = settings.Model;
+    const double zO2 = gas::CompressibilityOxygen(pressureKpa, temperatureK, model);
+    WriteFactor(console, x, row++, " Z(O2)   :", zO2);
+    const double zN2 = gas::CompressibilityNitrogen(pressureKpa, temperatureK, model);
+    WriteFactor(console, x, row++, " Z(N2)   :", zN2);
+    const double zHe = gas::CompressibilityHelium(pressureKpa, temperatureK, model);
+    WriteFactor(console, x, row++, " Z(He)   :", zHe);
+    WriteFactor(console, x, row, " Z(AIR)  :", kDisplayAirNitrogen * zN2 + kDisplayAirOxygen * zO2);
+  } catch (const CalcError& error) {
+    WriteFault(console, x, row, error);
+  }
+}
+
+}  // namespace
+
+void ShowCompressibilityFactors(Console& console, const shell::Settings& settings) {
+  console.WriteLine(" DISPLAY COMPRESSIBILITY FACTORS ");
+  console.WriteLine(" ******************************* ");
+  BlockPosition at;
+  for (;;) {
+    ShowBlock(console, settings, at);
+    console.GotoXY(1, kPromptRow);
+    console.Write(" MORE=1, QUIT=0 : ");
+    const int answer = console.ReadInteger(Rest::kKeep);
+    console.GotoXY(1, kPromptRow);
+    console.ClearToEndOfLine();
+    if (answer == 0) {
+      console.Clear();
+      return;
+    }
+    at = NextBlock(console, at);
+  }
+}
+
+}  // namespace korval::tables

@@ -1,0 +1,231 @@
+// The terminal is asked what pictures it shows: its answers are read however they come
+// (in pieces, mixed with typed keys, late or never), the right protocol and picture size
+// follow from them, and a real terminal device is given back as it was.
+#include "graphics/graphics_probe.h"
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "graphics/terminal_graphics.h"
+
+namespace korval::graphics {
+namespace {
+
+// A terminal that answers with the pieces it is given, one per read, and then is silent.
+class ScriptedAnswers : public ProbeChannel {
+ public:
+  explicit ScriptedAnswers(std::vector<std::string> pieces) : pieces_(std::move(pieces)) {}
+  void Send(std::string_view bytes) override { sent_ += bytes; }
+  std::string Receive(int) override {
+    if (next_ == pieces_.size()) return {};
+    return pieces_[next_++];
+  }
+  const std::string& Sent() const { return sent_; }
+  size_t Unread() const { return pieces_.size() - next_; }
+
+ private:
+  std::vector<std::string> pieces_;
+  size_t next_ = 0;
+  std::string sent_;
+};
+
+std::vector<std::string> OneByteAtATime(const std::string& bytes) {
+  std::vector<std::string> pieces;
+  for (char c : bytes) pieces.emplace_back(1, c);
+  return pieces;
+}
+
+constexpr const char* kXtermVt340 = "\x1b[?63;1;2;4;6;9;15;16;22;28c";
+constexpr const char* kKittyAnswers = "\x1b_Gi=31;OK\x1b\\\x1b[4;620;800t\x1b[8;31;80t\x1b[?62;c";
+constexpr const char* kTmux = "\x1b[?1;2c";
+
+TEST(GraphicsProbe, AnswersTellTheProtocolAndTheWindow) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> pieces;
+    PictureProtocol protocol;
+    int widthPx, heightPx;
+    const char* error;
+  } cases[] = {
+      {"sixel: attribute 4", {kXtermVt340}, PictureProtocol::kSixel, 640, 480, ""},
+      {"kitty, with its window size", {kKittyAnswers}, PictureProtocol::kKitty, 800, 600, ""},
+      {"kitty in pieces", OneByteAtATime(kKittyAnswers), PictureProtocol::kKitty, 800, 600, ""},
+      {"a key typed before the answer",
+       {"x\x1b[", "?62;4c"},
+       PictureProtocol::kSixel,
+       640,
+       480,
+       ""},
+      {"neither: a multiplexer's attributes",
+       {kTmux},
+       PictureProtocol::kNone,
+       0,
+       0,
+       "the terminal cannot show sixel or kitty pictures"},
+      {"4 only inside another attribute",
+       {"\x1b[?62;14;42c"},
+       PictureProtocol::kNone,
+       0,
+       0,
+       "the terminal cannot show sixel or kitty pictures"},
+      {"the terminal class 4 is no attribute",
+       {"\x1b[?4;1c"},
+       PictureProtocol::kNone,
+       0,
+       0,
+       "the terminal cannot show sixel or kitty pictures"},
+      {"kitty says no",
+       {"\x1b_Gi=31;ENOTSUPPORTED:no\x1b\\\x1b[?62c"},
+       PictureProtocol::kNone,
+       0,
+       0,
+       "the terminal cannot show sixel or kitty pictures"},
+      {"no answer within the time-out",
+       {},
+       PictureProtocol::kNone,
+       0,
+       0,
+       "the terminal did not answer when asked about pictures"},
+      {"half an answer, then silence",
+       {"\x1b[?62;4"},
+       PictureProtocol::kNone,
+       0,
+       0,
+       "the terminal did not answer when asked about pictures"},
+  };
+  for (const Case& c : cases) {
+    ScriptedAnswers terminal(c.pieces);
+    const GraphicsChoice choice = ChooseGraphics(ProbeTerminal(terminal, 250));
+    EXPECT_EQ(terminal.Sent(), kProbeQueries) << "case " << c.name;
+    EXPECT_EQ(choice.protocol, c.protocol) << "case " << c.name;
+    EXPECT_EQ(choice.widthPx, c.widthPx) << "case " << c.name;
+    EXPECT_EQ(choice.heightPx, c.heightPx) << "case " << c.name;
+    EXPECT_EQ(choice.error, c.error) << "case " << c.name;
+  }
+}
+
+TEST(GraphicsProbe, TheDeviceAttributesCloseTheExchange) {
+  // The device attributes are asked last, so nothing after their answer is waited for.
+  ASSERT_TRUE(kProbeQueries.ends_with("\x1b[c"));
+  ScriptedAnswers terminal({kXtermVt340, "\x1b[4;600;800t"});
+  const ProbeAnswers answers = ProbeTerminal(terminal, 250);
+  EXPECT_TRUE(answers.sixel);
+  EXPECT_EQ(terminal.Unread(), 1u);
+  EXPECT_EQ(answers.windowWidthPx, 0);
+}
+
+TEST(GraphicsProbe, TheLargestModeWithARowToSpareUnderIt) {
+  struct Case {
+    const char* name;
+    int windowWidthPx, windowHeightPx, windowRows;
+    int widthPx, heightPx;
+  } cases[] = {
+      {"size not reported", 0, 0, 0, 640, 480},
+      {"80 x 25 rows of 10 x 20", 800, 500, 25, 640, 480},
+      {"800 x 600 with no row to spare", 800, 600, 30, 640, 480},
+      {"800 x 600 and one row more", 800, 620, 31, 800, 600},
+      {"rows not known: the pixels alone", 800, 600, 0, 800, 600},
+      {"wide enough for 1024 but not high enough", 1200, 700, 35, 800, 600},
+      {"room for 1024 x 768", 1280, 1024, 48, 1024, 768},
+      {"a window smaller than any mode", 480, 312, 24, 640, 480},
+  };
+  for (const Case& c : cases) {
+    ProbeAnswers answers;
+    answers.deviceAttributes = true;
+    answers.sixel = true;
+    answers.windowWidthPx = c.windowWidthPx;
+    answers.windowHeightPx = c.windowHeightPx;
+    answers.windowRows = c.windowRows;
+    const GraphicsChoice choice = ChooseGraphics(answers);
+    EXPECT_EQ(choice.widthPx, c.widthPx) << "case " << c.name;
+    EXPECT_EQ(choice.heightPx, c.heightPx) << "case " << c.name;
+  }
+}
+
+// A real pseudo-terminal: the probe talks to its far end, where a thread plays the
+// terminal emulator, answering after `delayMs` or not at all.
+class PseudoTerminal {
+ public:
+  PseudoTerminal() {
+    if (openpty(&emulator_, &program_, nullptr, nullptr, nullptr) != 0)
+      throw std::runtime_error("openpty");
+    tcgetattr(program_, &before_);
+  }
+  ~PseudoTerminal() {
+    if (emulator_thread_.joinable()) emulator_thread_.join();
+    close(program_);
+    close(emulator_);
+  }
+  void AnswerAfter(int delayMs, std::string answer) {
+    emulator_thread_ = std::thread([this, delayMs, answer] {
+      std::string heard;
+      char buffer[256];
+      while (heard.find("\x1b[c") == std::string::npos) {
+        const ssize_t got = read(emulator_, buffer, sizeof buffer);
+        if (got <= 0) return;
+        heard.append(buffer, static_cast<size_t>(got));
+      }
+      heard_ = heard;
+      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+      if (!answer.empty()) (void)!write(emulator_, answer.data(), answer.size());
+    });
+  }
+  int ProgramSide() const { return program_; }
+  const termios& Before() const { return before_; }
+  std::string Heard() {
+    if (emulator_thread_.joinable()) emulator_thread_.join();
+    return heard_;
+  }
+
+ private:
+  int emulator_ = -1;
+  int program_ = -1;
+  termios before_{};
+  std::thread emulator_thread_;
+  std::string heard_;
+};
+
+TEST(TerminalProbe, ARealTerminalIsAskedInRawModeAndGivenBackAsItWas) {
+  struct Case {
+    const char* name;
+    int delayMs;
+    std::string answer;
+    PictureProtocol protocol;
+  } cases[] = {
+      {"answers at once with sixel", 0, kXtermVt340, PictureProtocol::kSixel},
+      {"answers kitty", 0, kKittyAnswers, PictureProtocol::kKitty},
+      {"says nothing", 0, "", PictureProtocol::kNone},
+      {"answers after the time-out", 600, kXtermVt340, PictureProtocol::kNone},
+  };
+  for (const Case& c : cases) {
+    PseudoTerminal pty;
+    pty.AnswerAfter(c.delayMs, c.answer);
+    const GraphicsChoice choice = ProbeTerminalGraphics(pty.ProgramSide(), pty.ProgramSide(), 250);
+    EXPECT_EQ(choice.protocol, c.protocol) << "case " << c.name;
+    EXPECT_EQ(pty.Heard(), kProbeQueries) << "case " << c.name << ": the queries, unechoed";
+    termios after{};
+    tcgetattr(pty.ProgramSide(), &after);
+    EXPECT_EQ(after.c_lflag, pty.Before().c_lflag) << "case " << c.name;
+    EXPECT_EQ(after.c_cc[VMIN], pty.Before().c_cc[VMIN]) << "case " << c.name;
+  }
+}
+
+TEST(TerminalProbe, WhatIsNoTerminalCannotBeAsked) {
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const GraphicsChoice choice = ProbeTerminalGraphics(pipeEnds[0], pipeEnds[1], 250);
+  close(pipeEnds[0]);
+  close(pipeEnds[1]);
+  EXPECT_EQ(choice.protocol, PictureProtocol::kNone);
+  EXPECT_EQ(choice.error, "the terminal cannot be asked about pictures");
+}
+
+}  // namespace
+}  // namespace korval::graphics
