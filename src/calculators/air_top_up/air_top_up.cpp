@@ -14,7 +14,6 @@
 #include "shell/units.h"
 #include "calculator/dive_dialogue.h"
 #include "calculator/menu_frame.h"
-#include "calculators/topup_trimix/topup_lines.h"
 
 namespace korval::air_top_up {
 namespace {

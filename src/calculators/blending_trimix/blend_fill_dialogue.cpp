@@ -13,7 +13,6 @@
 #include "shell/notices.h"
 #include "shell/units.h"
 #include "calculator/dive_dialogue.h"
-#include "calculators/topup_trimix/topup_lines.h"
 
 namespace korval::blending {
 

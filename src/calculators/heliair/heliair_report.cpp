@@ -5,7 +5,6 @@
 #include "console/number_format.h"
 #include "shell/figures.h"
 #include "shell/units.h"
-#include "calculators/topup_trimix/topup_lines.h"
 
 namespace korval::heliair {
 namespace {

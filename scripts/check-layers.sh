@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Refuses an #include that points up or sideways between the layers of src/: every folder may
+# include itself and the layers below it, and a calculator never includes another calculator.
+# Usage: check-layers.sh [SRC_DIR]   (prints each wrong include; exit status 1 if there is one)
+set -euo pipefail
+src=${1:-$(cd "$(dirname "$0")/../src" && pwd)}
+
+# The layers a folder may include, besides itself.
+may_include() {
+  case "$1" in
+    console | gas) echo "" ;;
+    graphics) echo "console" ;;
+    terminals) echo "console graphics" ;;
+    shell) echo "console gas" ;;
+    calculator | tables) echo "shell gas console" ;;
+    calculators/*) echo "calculator shell gas console" ;;
+    app) echo "console gas graphics terminals shell calculator calculators tables" ;;
+    *) echo "?" ;;
+  esac
+}
+
+# The layer of a path below src/: its first folder, or calculators/<name>.
+layer_of() {
+  case "$1" in
+    calculators/*/*) echo "${1%%/*}/$(echo "$1" | cut -d/ -f2)" ;;
+    */*) echo "${1%%/*}" ;;
+    *) echo "" ;;
+  esac
+}
+
+status=0
+cd "$src"
+while IFS= read -r file; do
+  from=$(layer_of "$file")
+  allowed=$(may_include "$from")
+  if [ "$allowed" = "?" ]; then
+    echo "$file: in no layer"
+    status=1
+    continue
+  fi
+  while IFS= read -r included; do
+    to=$(layer_of "$included")
+    [ -z "$to" ] || [ "$to" = "$from" ] && continue
+    ok=0
+    for layer in $allowed; do
+      if [ "$to" = "$layer" ] || { [ "$layer" = calculators ] && [[ "$to" == calculators/* ]]; }; then
+        ok=1
+      fi
+    done
+    if [ $ok -eq 0 ]; then
+      echo "$file: includes $included ($from may include: ${allowed:-nothing of ours})"
+      status=1
+    fi
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+done < <(find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | sort)
+exit $status
