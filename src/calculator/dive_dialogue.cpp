@@ -107,13 +107,8 @@ void CheckAlternativeMix(console::Console& con, BlendRun& run) {
   alternative.mix.fHe = con.ReadReal() / 100;
   alternative.mix.fN2 = (1 - alternative.mix.fHe) - alternative.mix.fO2;
   con.Clear();
-  try {
-    alternative.atDepth =
-        gas::MixAtDepth(run.dive.depthMetres, run.settings.NarcoticOxygenFactor, alternative.mix);
-  } catch (const gas::CalcError& error) {
-    shell::ShowCalcError(con, error);
-    return;
-  }
+  alternative.atDepth =
+      gas::MixAtDepth(run.dive.depthMetres, run.settings.NarcoticOxygenFactor, alternative.mix);
   run.alternative = alternative;
   run.AlternativeDefined = 1;
   WriteLines(con, AlternativeMixLines(run.alternative, run.settings));

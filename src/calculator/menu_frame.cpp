@@ -6,7 +6,7 @@
 
 namespace korval::calculator {
 
-std::vector<std::string> TrimixMenuLines() {
+std::vector<std::string> StandardMenuLines() {
   return {" 1 : Define Dive Particulars ", " 2 : Check alternative mix ",
           " 3 : Calculate Fill Pressures ", " 4 : Write results to file ", " 5 : EXIT "};
 }

@@ -30,8 +30,9 @@ struct CalculatorMenu {
   void (*layout)(console::Console&, shell::Panes&) = shell::LayoutFourPanes;
 };
 
-// The five lines of the top-up Trimix calculators' menu (exit item 5).
-std::vector<std::string> TrimixMenuLines();
+// The five lines of the menu of the Nitrox and the top-up Trimix calculators: dive,
+// alternative mix, fill, report, and EXIT as item 5.
+std::vector<std::string> StandardMenuLines();
 
 // Writes `lines` from the top left of the cleared full screen, each ended, then
 // " Press RETURN to continue..." and waits for a key and a line.

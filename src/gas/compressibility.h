@@ -11,9 +11,9 @@
 
 namespace korval::gas {
 
-// Universal gas constant in kPa m3/(kmol K), to the five figures the fill arithmetic has
-// always used: within one part in 100000 of the accepted 8.314463, far below anything a
-// cylinder gauge can show.
+// Universal gas constant in kPa m3/(kmol K), to five figures: within one part in 100000 of
+// the accepted 8.314463, far below anything a cylinder gauge can show, and the figure every
+// fill is computed with, so that each result stays the same to its last digit.
 inline constexpr double GasConstant = 8.3144;
 
 // 20 degrees Celsius, taken as 293 K: the gas temperature of every fill calculation. A

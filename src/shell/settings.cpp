@@ -13,7 +13,7 @@ void Settings::Derive() {
     DepthUnit = "ft";
     PressureUnit = "psi";
     DepthFactor = 0.3048;
-    PressureFactor = 0.069;  // the program's own factor, not 0.0689476
+    PressureFactor = 0.069;  // bar per psi as every figure is computed, not 0.0689476
     UnitSystemLabel = "Imperial";
   }
   NarcoticOxygenFactor = static_cast<double>(NarcoticOxygen);

@@ -22,7 +22,8 @@ constexpr std::array<SettingLine, 3> kSettingLines = {{
     {"Narcotic Oxygen", &Settings::NarcoticOxygen, 0, 1, 0},
 }};
 
-// Only the first 32 characters of a number are looked at, as the loader always did.
+// Only the first 32 characters of a number are looked at: no setting needs more, and a
+// garbled file cannot make a line of any length into one number.
 constexpr size_t kTokenLimit = 32;
 
 // Reads one integer the lenient way: separators (line ends included) skipped, the token

@@ -30,7 +30,8 @@ constexpr int kPromptRow = 24;
 constexpr double kDisplayAirOxygen = 0.21;
 constexpr double kDisplayAirNitrogen = 0.79;
 
-// Celsius to kelvin as the display has always done it: 273, not 273.15.
+// Celsius to kelvin in whole degrees, 273 rather than 273.15: the display is a look-up for a
+// temperature typed to the degree, and its factors do not move in the digits it shows.
 constexpr double kCelsiusOffset = 273.0;
 
 struct BlockPosition {

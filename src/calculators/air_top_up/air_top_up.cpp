@@ -64,13 +64,7 @@ void SpecifyInitialContents(Console& con, AirTopUpRun& run) {
   con.Write(" Incremental pressure [" + s.PressureUnit + "] : ");
   const int pressureStep = con.ReadInteger();
 
-  CylinderContents initial;
-  try {
-    initial = ContentsAtPressure(mix, pressureKpa, s.Model);
-  } catch (const gas::CalcError& error) {
-    shell::ShowCalcError(con, error);
-    return;
-  }
+  const CylinderContents initial = ContentsAtPressure(mix, pressureKpa, s.Model);
   run.initial = initial;
   run.limits = limits;
   run.pressureStep = pressureStep;
@@ -98,13 +92,7 @@ void AddGas(Console& con, AirTopUpRun& run) {
     pressureKpa = shell::PressureToKpa(con.ReadReal(), s);
   } while (!(pressureKpa > run.initial.pressureKpa));
 
-  AddedAmount added;
-  try {
-    added = SolveAddedAmount(run.initial, gasMix, pressureKpa, s.Model);
-  } catch (const gas::CalcError& error) {
-    shell::ShowCalcError(con, error);
-    return;
-  }
+  const AddedAmount added = SolveAddedAmount(run.initial, gasMix, pressureKpa, s.Model);
   run.addedGas = gasMix;
   run.topUpStart = added.contents;
   run.gasAdded = true;
@@ -126,17 +114,12 @@ void ShowAirTopUpTable(Console& con, AirTopUpRun& run) {
   int pages = 0;
   for (;;) {
     con.Clear();
-    std::vector<TopUpRow> rows;
-    try {
-      if (pages == 0) {
-        table = MakeAirTopUpTable(run.topUpStart, run.limits, run.pressureStep, s.PressureFactor,
-                                  s.NarcoticOxygenFactor, s.Model);
-      }
-      rows = AirTopUpRows(table, pages * kTopUpRowsPerPage, kTopUpRowsPerPage);
-    } catch (const gas::CalcError& error) {
-      shell::ShowCalcError(con, error);
-      return;
+    if (pages == 0) {
+      table = MakeAirTopUpTable(run.topUpStart, run.limits, run.pressureStep, s.PressureFactor,
+                                s.NarcoticOxygenFactor, s.Model);
     }
+    const std::vector<TopUpRow> rows =
+        AirTopUpRows(table, pages * kTopUpRowsPerPage, kTopUpRowsPerPage);
     ++pages;
     run.table = table;
     run.pagesShown = pages;
@@ -152,25 +135,17 @@ void ShowAirTopUpTable(Console& con, AirTopUpRun& run) {
 // Item 4: the table's rows are computed again, from the same start, for every page shown.
 void WriteAirTopUpReport(shell::Context& ctx, const AirTopUpRun& run) {
   std::vector<TopUpRow> rows;
-  if (run.airAdded) {
-    try {
-      rows = AirTopUpRows(run.table, 0, run.pagesShown * kTopUpRowsPerPage);
-    } catch (const gas::CalcError& error) {
-      // Those rows were computed once already; the same inputs give the same rows.
-      shell::ShowCalcError(ctx.console, error);
-      return;
-    }
-  }
+  // Those rows were computed once already; the same inputs give the same rows.
+  if (run.airAdded) rows = AirTopUpRows(run.table, 0, run.pagesShown * kTopUpRowsPerPage);
   shell::AppendReport(ctx, AirTopUpReport(run, rows));
 }
 
 // The calculator's menu: initial contents, added gas, the table, the report, EXIT.
 calculator::CalculatorMenu AirTopUpMenu(shell::Context& ctx, AirTopUpRun& run) {
   return {
-      AirTopUpMenuLines,
-      true,
-      5,
-      {
+      .lines = AirTopUpMenuLines,
+      .exitItem = 5,
+      .items = {
           {1,
            [&ctx, &run] {
              shell::SelectPane(ctx.console, ctx.panes.PaneTopLeft);
@@ -188,7 +163,7 @@ calculator::CalculatorMenu AirTopUpMenu(shell::Context& ctx, AirTopUpRun& run) {
            }},
           {4, [&ctx, &run] { WriteAirTopUpReport(ctx, run); }},
       },
-      shell::LayoutTopUp,
+      .layout = shell::LayoutTopUp,
   };
 }
 

@@ -63,10 +63,12 @@ Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
              " Initial contents           : (" + ThreeContents(fill.initial.mix) + ")",
              shell::AdditionLine(family.reportHelioxAdd, fill.helioxAddedKpa,
                                  fill.intermediatePressureKpa, s, shell::FigureLayout::kReport),
-             " Intermediate O2 contents   : " + Percent(fill.intermediate.fO2, 6, 2) + " [%]",
+             calculator::O2ContentsLine(calculator::FillStage::kIntermediate, fill.intermediate.fO2,
+                                       shell::FigureLayout::kReport),
              shell::AdditionLine(family.reportTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, s,
                                  shell::FigureLayout::kReport),
-             " Final O2 contents          : " + Percent(fill.finalMix.fO2, 6, 2) + " [%]",
+             calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.finalMix.fO2,
+                                       shell::FigureLayout::kReport),
              "",
              "",
          });
@@ -131,13 +133,16 @@ Report FillLines(const BlendFillResult& fill, const Settings& s, const BlendFami
   return {
       " Initial pressure         : " + shell::PressureFigure(fill.initial.pressureKpa, s, 4, 0) +
           "[" + s.PressureUnit + "]",
-      " Initial O2 contents      : " + Percent(fill.initial.mix.fO2, 6, 2) + "[%]",
+      calculator::O2ContentsLine(calculator::FillStage::kInitial, fill.initial.mix.fO2,
+                                       shell::FigureLayout::kScreen),
       shell::AdditionLine(family.fillHelioxAdd, fill.helioxAddedKpa, fill.intermediatePressureKpa,
                           s, shell::FigureLayout::kScreen),
-      " Intermediate O2 contents : " + Percent(fill.intermediate.fO2, 6, 2) + "[%]",
+      calculator::O2ContentsLine(calculator::FillStage::kIntermediate, fill.intermediate.fO2,
+                                       shell::FigureLayout::kScreen),
       shell::AdditionLine(family.fillTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, s,
                           shell::FigureLayout::kScreen),
-      " Final O2 contents        : " + Percent(fill.finalMix.fO2, 6, 2) + "[%]",
+      calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.finalMix.fO2,
+                                       shell::FigureLayout::kScreen),
   };
 }
 

@@ -128,56 +128,53 @@ void CalculateFillPressures(BlendingSession& s) {
   BlendingRun& run = s.run;
   const shell::Settings& settings = run.settings;
   const shell::Panes& panes = s.ctx.panes;
-  try {
-    const int bottleState = calculator::AskBottleState(con, calculator::kBlendingBottleQuestion);
-    con.Clear();
-    BlendFillInputs in;
-    if (bottleState == 1) {
-      AskHeliox(s, s.family.emptyHelioxPrompt);
-      AskNitrox(s, s.family.emptyNitroxPrompt);
-      con.LineEnd();
-      in.goalPressureKpa = AskPressureKpa(s, " Goal Pressure  [" + settings.PressureUnit + "] : ");
-    } else {
-      if (run.DiveDefined == 1) {
-        // What the dive asked for, beside the possible blend.
-        shell::SelectPane(con, panes.PaneBottomLeft);
-        con.Clear();
-        WriteLines(con, run.AlternativeDefined == 1
-                            ? AlternativeBlendLines(run.alternativeBlend, settings, s.family,
-                                                    ShareLineUse::kBlendDisplay)
-                            : IdealBlendLines(run.idealBlend, settings, s.family));
-      }
-      shell::SelectPane(con, panes.PaneBottomRight);
-      if (run.DiveDefined != 1 && !s.family.possibleBlendWithoutDive) {
-        RefuseWithoutDive(con);
-        return;
-      }
-      const PossibleBlendChoice choice = FindPossibleBlendDialogue(s);
-      in.initial = choice.initial;
-      in.goalPressureKpa = choice.goalPressureKpa;
+  const int bottleState = calculator::AskBottleState(con, calculator::kBlendingBottleQuestion);
+  con.Clear();
+  BlendFillInputs in;
+  if (bottleState == 1) {
+    AskHeliox(s, s.family.emptyHelioxPrompt);
+    AskNitrox(s, s.family.emptyNitroxPrompt);
+    con.LineEnd();
+    in.goalPressureKpa = AskPressureKpa(s, " Goal Pressure  [" + settings.PressureUnit + "] : ");
+  } else {
+    if (run.DiveDefined == 1) {
+      // What the dive asked for, beside the possible blend.
       shell::SelectPane(con, panes.PaneBottomLeft);
       con.Clear();
+      WriteLines(con, run.AlternativeDefined == 1
+                          ? AlternativeBlendLines(run.alternativeBlend, settings, s.family,
+                                                  ShareLineUse::kBlendDisplay)
+                          : IdealBlendLines(run.idealBlend, settings, s.family));
     }
-    con.Write(" Goal Helium      [%] : ");
-    in.goalHelium = con.ReadReal(console::Rest::kKeep) / 100;
-    in.gases = run.available;
-    in.gasModel = settings.Model;
-    in.depthMetres = calculator::FillDepthMetres(run);
-    in.narcoticOxygenFactor = settings.NarcoticOxygenFactor;
-    const BlendFillResult fill = CalculateBlendFill(in);
-
-    WriteLines(con, FillLines(fill, settings, s.family), false);
-    run.fill = fill;
-    run.FillDone = 1;
-    run.BottleState = bottleState;
     shell::SelectPane(con, panes.PaneBottomRight);
+    if (run.DiveDefined != 1 && !s.family.possibleBlendWithoutDive) {
+      RefuseWithoutDive(con);
+      return;
+    }
+    const PossibleBlendChoice choice = FindPossibleBlendDialogue(s);
+    in.initial = choice.initial;
+    in.goalPressureKpa = choice.goalPressureKpa;
+    shell::SelectPane(con, panes.PaneBottomLeft);
     con.Clear();
-    WriteLines(con, FillSummaryLines(fill, settings, s.family,
-                                     run.DiveDefined == 1 || s.family.summaryAlwaysAtDepth));
-  } catch (const gas::CalcError& error) {
-    // The run keeps its earlier fill, if any; this one is not half stored.
-    shell::ShowCalcError(con, error);
   }
+  con.Write(" Goal Helium      [%] : ");
+  in.goalHelium = con.ReadReal(console::Rest::kKeep) / 100;
+  in.gases = run.available;
+  in.gasModel = settings.Model;
+  in.depthMetres = calculator::FillDepthMetres(run);
+  in.narcoticOxygenFactor = settings.NarcoticOxygenFactor;
+  const BlendFillResult fill = CalculateBlendFill(in);
+
+  WriteLines(con, FillLines(fill, settings, s.family), false);
+  // Kept only now that the whole fill could be computed and shown: a failure before this
+  // leaves the run with its earlier fill.
+  run.fill = fill;
+  run.FillDone = 1;
+  run.BottleState = bottleState;
+  shell::SelectPane(con, panes.PaneBottomRight);
+  con.Clear();
+  WriteLines(con, FillSummaryLines(fill, settings, s.family,
+                                   run.DiveDefined == 1 || s.family.summaryAlwaysAtDepth));
 }
 
 }  // namespace korval::blending

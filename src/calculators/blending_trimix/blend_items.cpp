@@ -87,14 +87,8 @@ void TryAlternativeBlend(BlendingSession& s) {
   run.available = s.family.alternativeTypesHeliox
                       ? WithTypedHeliox(run.available, typed, s.family.heliox)
                       : WithTypedNitrox(run.available, typed);
-  try {
-    run.alternativeBlend =
-        ComputeAlternativeBlend(run.dive, run.settings.NarcoticOxygenFactor, run.idealBlend,
-                                run.available, s.family.formulas);
-  } catch (const gas::CalcError& error) {
-    shell::ShowCalcError(con, error);
-    return;
-  }
+  run.alternativeBlend = ComputeAlternativeBlend(run.dive, run.settings.NarcoticOxygenFactor,
+                                                 run.idealBlend, run.available, s.family.formulas);
   run.AlternativeDefined = 1;
   con.Clear();
   WriteLines(con, AlternativeBlendLines(run.alternativeBlend, run.settings, s.family,

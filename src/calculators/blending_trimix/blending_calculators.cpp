@@ -51,19 +51,18 @@ void RunBlendingCalculator(shell::Context& ctx, const shell::Settings& settings,
                            const BlendFamily& family) {
   BlendingSession s{ctx, family, BlendingRun(settings)};
   const ItemNumbers n = NumbersOf(family);
-  calculator::CalculatorMenu menu;
-  menu.lines = [&] { return MenuLines(s, n); };
-  menu.emptyLineBeforePrompt = family.emptyLineBeforePrompt;
-  menu.exitItem = n.exit;
-  menu.items = {
-      {1, [&] { DefineDive(s); }},
-      {n.alternative, [&] { TryAlternativeBlend(s); }},
-      {n.fill,
-       [&] {
-         shell::SelectPane(ctx.console, ctx.panes.PaneBottomLeft);
-         CalculateFillPressures(s);
-       }},
-      {n.report, [&] { WriteBlendReport(s); }},
+  calculator::CalculatorMenu menu{
+      .lines = [&] { return MenuLines(s, n); },
+      .emptyLineBeforePrompt = family.emptyLineBeforePrompt,
+      .exitItem = n.exit,
+      .items = {{1, [&] { DefineDive(s); }},
+                {n.alternative, [&] { TryAlternativeBlend(s); }},
+                {n.fill,
+                 [&] {
+                   shell::SelectPane(ctx.console, ctx.panes.PaneBottomLeft);
+                   CalculateFillPressures(s);
+                 }},
+                {n.report, [&] { WriteBlendReport(s); }}},
   };
   if (n.heliox != 0) menu.items.push_back({n.heliox, [&] { SetAvailableHeliox(s); }});
   const auto startRun = [&] {

@@ -1,6 +1,6 @@
 // Trimix from helium and nitrox: pure helium is filled first, a nitrox tops up. Its
-// formulas are those of a heliox without oxygen, in the form this calculator has always
-// evaluated them.
+// formulas are those of a heliox without oxygen, written out for helium: evaluated in this
+// order they give its figures to the last digit.
 #include "calculators/blending_trimix/blend_computations.h"
 #include "calculators/blending_trimix/blend_family.h"
 #include "gas/calc_error.h"

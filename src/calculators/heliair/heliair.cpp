@@ -110,13 +110,8 @@ void CalculateHeliairFill(shell::Context& ctx, HeliairRun& run) {
   Console& con = ctx.console;
   const shell::Settings& s = run.settings;
   const HeliairFillInputs inputs = ReadHeliairFillInputs(con, s);
-  HeliairFillResult fill;
-  try {
-    fill = HeliairFill(inputs, calculator::FillDepthMetres(run), s.NarcoticOxygenFactor, s.Model);
-  } catch (const gas::CalcError& error) {
-    shell::ShowCalcError(con, error);
-    return;
-  }
+  const HeliairFillResult fill =
+      HeliairFill(inputs, calculator::FillDepthMetres(run), s.NarcoticOxygenFactor, s.Model);
   run.fill = fill;
   run.FillDone = 1;
   run.BottleState = inputs.BottleState;
@@ -126,10 +121,12 @@ void CalculateHeliairFill(shell::Context& ctx, HeliairRun& run) {
   con.LineEnd();
   con.WriteLine(shell::AdditionLine(" HELIUM: Add ", p1 - inputs.initialPressureKpa, p1, s,
                                     shell::FigureLayout::kScreen));
-  con.WriteLine(" Intermediate O2 contents : " + shell::Percent(fill.heliumStageO2Fraction, 6, 2) +
-                "[%]");
+  con.WriteLine(calculator::O2ContentsLine(calculator::FillStage::kIntermediate,
+                                           fill.heliumStageO2Fraction,
+                                           shell::FigureLayout::kScreen));
   con.WriteLine(shell::AdditionLine(" AIR   : Add ", p2 - p1, p2, s, shell::FigureLayout::kScreen));
-  con.Write(" Final O2 contents        : " + shell::Percent(fill.mixed.fO2, 6, 2) + "[%]");
+  con.Write(calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.mixed.fO2,
+                                       shell::FigureLayout::kScreen));
   shell::SelectPane(con, ctx.panes.PaneBottomRight);
   con.Clear();
   WriteLines(con, MixedHeliairLines(run.fill, s));
@@ -138,10 +135,9 @@ void CalculateHeliairFill(shell::Context& ctx, HeliairRun& run) {
 // The calculator's menu: the dive, the fill, the report, EXIT.
 calculator::CalculatorMenu HeliairMenu(shell::Context& ctx, HeliairRun& run) {
   return {
-      HeliairMenuLines,
-      true,
-      4,
-      {
+      .lines = HeliairMenuLines,
+      .exitItem = 4,
+      .items = {
           {1, [&ctx, &run] { DefineDive(ctx, run); }},
           {2,
            [&ctx, &run] {

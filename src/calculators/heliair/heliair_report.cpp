@@ -97,9 +97,11 @@ shell::Report FillSection(const HeliairRun& run) {
          {
              shell::AdditionLine(" HELIUM : Add ", p1 - in.initialPressureKpa, p1, s,
                                  shell::FigureLayout::kReport),
-             " Intermediate O2 contents   : " + Percent(fill.heliumStageO2Fraction, 6, 2) + " [%]",
+             calculator::O2ContentsLine(calculator::FillStage::kIntermediate, fill.heliumStageO2Fraction,
+                                       shell::FigureLayout::kReport),
              shell::AdditionLine(" AIR    : Add ", p2 - p1, p2, s, shell::FigureLayout::kReport),
-             " Final O2 contents          : " + Percent(fill.mixed.fO2, 6, 2) + " [%]",
+             calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.mixed.fO2,
+                                       shell::FigureLayout::kReport),
              "",
              " You have now mixed HeliAir : " + Share(fill.mixed.fHe) + " [%] He /  " +
                  Share(1 - fill.mixed.fHe) + " [%] AIR",

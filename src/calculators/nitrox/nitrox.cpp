@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calculator/fill_questions.h"
+#include "calculator/mix_lines.h"
 #include "console/number_format.h"
 #include "gas/calc_error.h"
 #include "shell/figures.h"
@@ -68,12 +69,7 @@ void ShowIdealNitrox(Console& con, const NitroxAtDepth& ideal, const shell::Sett
 
 void ComputeIdealNitrox(Console& con, NitroxRun& run, const NitroxDive& dive) {
   con.Clear();
-  try {
-    run.ideal = IdealNitrox(dive);
-  } catch (const gas::CalcError& error) {
-    shell::ShowCalcError(con, error);
-    return;
-  }
+  run.ideal = IdealNitrox(dive);
   run.dive = dive;
   run.diveDefined = true;
   ShowIdealNitrox(con, run.ideal, run.settings);
@@ -89,13 +85,7 @@ void CheckAlternativeNitrox(Console& con, NitroxRun& run) {
   con.GotoXY(1, 8);
   con.Write(" Oxygen            [%] : ");
   const double fO2 = con.ReadReal() / 100;
-  NitroxAtDepth alternative;
-  try {
-    alternative = NitroxAt(run.dive.depthMetres, fO2);
-  } catch (const gas::CalcError& error) {
-    shell::ShowCalcError(con, error);
-    return;
-  }
+  const NitroxAtDepth alternative = NitroxAt(run.dive.depthMetres, fO2);
   run.alternative = alternative;
   run.alternativeShown = true;
   con.GotoXY(1, 8);
@@ -147,9 +137,12 @@ void ShowNitroxFill(Console& con, const NitroxFillResult& fill, const shell::Set
   con.LineEnd();
   con.WriteLine(shell::AdditionLine(" OXYGEN: Add ", p1 - fill.inputs.initialPressureKpa, p1, s,
                                     shell::FigureLayout::kScreen));
-  con.WriteLine(" Intermediate O2 contents : " + Percent(fill.oxygenStageO2Fraction, 6, 2) + "[%]");
+  con.WriteLine(calculator::O2ContentsLine(calculator::FillStage::kIntermediate,
+                                           fill.oxygenStageO2Fraction,
+                                           shell::FigureLayout::kScreen));
   con.WriteLine(shell::AdditionLine(" AIR   : Add ", p2 - p1, p2, s, shell::FigureLayout::kScreen));
-  con.Write(" Final O2 contents        : " + Percent(fill.mixed.fO2, 6, 2) + "[%]");
+  con.Write(calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.mixed.fO2,
+                                       shell::FigureLayout::kScreen));
 }
 
 void ShowNitroxMixed(Console& con, const NitroxFillResult& fill, const shell::Settings& s) {
@@ -172,12 +165,7 @@ void CalculateNitroxFill(shell::Context& ctx, NitroxRun& run) {
   Console& con = ctx.console;
   const NitroxFillInputs inputs = ReadNitroxFillInputs(con, run.settings);
   const double depthMetres = run.diveDefined ? run.dive.depthMetres : 0.0;
-  try {
-    run.fill = NitroxFill(inputs, depthMetres, run.settings.Model);
-  } catch (const gas::CalcError& error) {
-    shell::ShowCalcError(con, error);
-    return;
-  }
+  run.fill = NitroxFill(inputs, depthMetres, run.settings.Model);
   run.fillCalculated = true;
   ShowNitroxFill(con, run.fill, run.settings);
   shell::SelectPane(con, ctx.panes.PaneBottomRight);
@@ -199,11 +187,10 @@ void NitroxCalculator(shell::Context& ctx, const shell::Settings& settings) {
   NitroxRun run(settings);
   Console& con = ctx.console;
   const shell::Panes& panes = ctx.panes;
-  calculator::CalculatorMenu menu{
-      calculator::TrimixMenuLines,
-      true,
-      5,
-      {
+  const calculator::CalculatorMenu menu{
+      .lines = calculator::StandardMenuLines,
+      .exitItem = 5,
+      .items = {
           {1,
            [&] {
              shell::SelectPane(con, panes.PaneTopLeft);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "calculators/nitrox/nitrox.h"
+#include "calculator/mix_lines.h"
 #include "console/number_format.h"
 #include "shell/figures.h"
 #include "shell/units.h"
@@ -70,12 +71,15 @@ shell::Report FillSection(const NitroxFillResult& fill, const shell::Settings& s
       "                          " + pressure(in.goalPressureKpa, 6, 2) + " [" + unit + "]",
       "",
       " Initial pressure           : " + pressure(in.initialPressureKpa, 4, 0) + " [" + unit + "]",
-      " Initial O2 contents        : " + Percent(in.initialO2Fraction, 6, 2) + " [%]",
+      calculator::O2ContentsLine(calculator::FillStage::kInitial, in.initialO2Fraction,
+                                       shell::FigureLayout::kReport),
       shell::AdditionLine(" OXYGEN : Add ", p1 - in.initialPressureKpa, p1, s,
                           shell::FigureLayout::kReport),
-      " Intermediate O2 contents   : " + Percent(fill.oxygenStageO2Fraction, 6, 2) + " [%]",
+      calculator::O2ContentsLine(calculator::FillStage::kIntermediate, fill.oxygenStageO2Fraction,
+                                       shell::FigureLayout::kReport),
       shell::AdditionLine(" AIR    : Add ", p2 - p1, p2, s, shell::FigureLayout::kReport),
-      " Final O2 contents          : " + Percent(fill.mixed.fO2, 6, 2) + " [%]",
+      calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.mixed.fO2,
+                                       shell::FigureLayout::kReport),
       "",
       " You have now mixed Nitrox : EAN" + Percent(fill.mixed.fO2, 4, 1),
       "",

@@ -99,14 +99,9 @@ void CalculateFillPressures(shell::Context& ctx, TopUpRun& run, const TopUpCalcu
   ReadSourceGases(con, calculator, in);
   if (in.BottleState == 1) con.LineEnd();
 
-  TopUpFillResult fill;
-  try {
-    fill = CalculateTopUpFill(in, calculator.planner, calculator::FillDepthMetres(run), run.DiveDefined == 1,
-                              s.NarcoticOxygenFactor, s.Model);
-  } catch (const gas::CalcError& error) {
-    shell::ShowCalcError(con, error);
-    return;
-  }
+  const TopUpFillResult fill =
+      CalculateTopUpFill(in, calculator.planner, calculator::FillDepthMetres(run),
+                         run.DiveDefined == 1, s.NarcoticOxygenFactor, s.Model);
   run.fill = fill;
   run.BottleState = in.BottleState;
   run.FillDone = 1;
@@ -131,10 +126,9 @@ void RunTopUpCalculator(shell::Context& ctx, const shell::Settings& settings,
   Console& con = ctx.console;
   const shell::Panes& panes = ctx.panes;
   const calculator::CalculatorMenu menu{
-      calculator::TrimixMenuLines,
-      true,
-      5,
-      {
+      .lines = calculator::StandardMenuLines,
+      .exitItem = 5,
+      .items = {
           {1,
            [&] {
              shell::SelectPane(con, panes.PaneTopLeft);
