@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "graphics/canvas.h"
 #include "console/console.h"
+#include "graphics/canvas.h"
 #include "graphics/graphics_device.h"
 
 namespace korval::app {

@@ -22,7 +22,7 @@ void WriteLines(console::Console& con, const shell::Report& lines) {
 }  // namespace
 
 gas::DiveParticulars ReadDiveParticulars(console::Console& con, const shell::Settings& settings,
-                                    const DiveDialogue& dialogue) {
+                                         const DiveDialogue& dialogue) {
   con.Clear();
   if (dialogue.emptyLineBefore) con.LineEnd();
   con.WriteLine(" Dive Particulars...");
@@ -67,7 +67,8 @@ shell::Report IdealMixLines(const gas::DiveMix& ideal, const shell::Settings& se
   return lines;
 }
 
-shell::Report AlternativeMixLines(const gas::DiveMix& alternative, const shell::Settings& settings) {
+shell::Report AlternativeMixLines(const gas::DiveMix& alternative,
+                                  const shell::Settings& settings) {
   const std::string indent(23, ' ');
   shell::Report lines = {
       " Alternative blend :   " + Percent(alternative.mix.fO2, 4, 2) + "% O2 ",

@@ -9,10 +9,10 @@
 
 #include <string_view>
 
-#include "console/console.h"
-#include "shell/results_file.h"
 #include "calculator/blend_run.h"
+#include "console/console.h"
 #include "gas/dive_mix.h"
+#include "shell/results_file.h"
 
 namespace korval::calculator {
 
@@ -34,7 +34,7 @@ inline constexpr DiveDialogue kBlendingDiveDialogue{
 // pO2 (bar). Returns them in metres and bar; nothing is checked. Stores nothing: the run
 // takes a dive only together with its ideal mix (ComputeIdealMix).
 gas::DiveParticulars ReadDiveParticulars(console::Console& con, const shell::Settings& settings,
-                                    const DiveDialogue& dialogue);
+                                         const DiveDialogue& dialogue);
 
 // The ideal mix's table on screen: the Trimix calculators show partial pressures with 3
 // decimals, the Heliair calculator with 2 and its NAD in a narrower field.

@@ -83,9 +83,7 @@ void Screen::ScrollUp() {
   }
 }
 
-std::string Screen::Row(int row) const {
-  return std::string(&cells_[Index(1, row)], kColumns);
-}
+std::string Screen::Row(int row) const { return std::string(&cells_[Index(1, row)], kColumns); }
 
 std::string Screen::RowTrimmed(int row) const {
   std::string bytes = Row(row);

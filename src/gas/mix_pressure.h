@@ -18,13 +18,14 @@ struct MixPressureSolution {
   int Passes = 0;
 };
 
-// The pressure (kPa) at which `amount` kmol/m3 of `mix` stands at `temperatureK` in `model`. A damped iteration from the ideal-gas pressure:
-// each pass moves halfway towards n R T Z, with Z taken at the current pressure, until the
-// two agree to within 0.001 kPa. The result is the pressure at which Z was last evaluated.
-// In the ideal-gas model the first pass ends it with n R T (times the sum of the fractions).
-// Throws CalcError: kInvalidOperation for a non-finite amount or temperature, kOverflow when
-// n R T is beyond a double, kDidNotSettle after kMaxMixPressurePasses, and whatever
-// MixtureCompressibility throws (kDivisionByZero for an amount of 0 in the real-gas model).
+// The pressure (kPa) at which `amount` kmol/m3 of `mix` stands at `temperatureK` in `model`. A
+// damped iteration from the ideal-gas pressure: each pass moves halfway towards n R T Z, with Z
+// taken at the current pressure, until the two agree to within 0.001 kPa. The result is the
+// pressure at which Z was last evaluated. In the ideal-gas model the first pass ends it with n R T
+// (times the sum of the fractions). Throws CalcError: kInvalidOperation for a non-finite amount or
+// temperature, kOverflow when n R T is beyond a double, kDidNotSettle after kMaxMixPressurePasses,
+// and whatever MixtureCompressibility throws (kDivisionByZero for an amount of 0 in the real-gas
+// model).
 MixPressureSolution SolveMixPressure(double amount, const GasComposition& mix, double temperatureK,
                                      GasModel model);
 

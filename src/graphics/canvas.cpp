@@ -9,9 +9,7 @@
 namespace korval::graphics {
 namespace {
 
-int ToPixel(double value) {
-  return static_cast<int>(console::RoundDecimal(value, 0));
-}
+int ToPixel(double value) { return static_cast<int>(console::RoundDecimal(value, 0)); }
 
 // Visits every pixel of the line from (x1, y1) to (x2, y2), end points included.
 template <typename Visit>

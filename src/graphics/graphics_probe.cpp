@@ -27,9 +27,7 @@ std::vector<int> Parameters(std::string_view list) {
   return numbers;
 }
 
-bool IsParameterByte(char c) {
-  return (c >= '0' && c <= '9') || c == ';';
-}
+bool IsParameterByte(char c) { return (c >= '0' && c <= '9') || c == ';'; }
 
 }  // namespace
 

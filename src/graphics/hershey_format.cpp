@@ -9,9 +9,7 @@ namespace {
 
 constexpr int kHeaderLength = 8;  // glyph number (5) and pair count (3)
 
-int Coordinate(char letter) {
-  return letter - 'R';
-}
+int Coordinate(char letter) { return letter - 'R'; }
 
 [[noreturn]] void Fail(int lineNumber, const std::string& what) {
   throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + what);

@@ -16,11 +16,11 @@ struct Settings {
 
   // Derived by Derive(); a value outside its set leaves its fields as they were.
   gas::GasModel Model = gas::GasModel::kRealGas;  // the GasModel setting, for the physics
-  double NarcoticOxygenFactor = 0.0;  // k: 0.0 or 1.0
-  std::string DepthUnit;              // "m" or "ft"
-  std::string PressureUnit;           // "bar" or "psi"
-  double DepthFactor = 0.0;           // metres per depth unit: 1 or 0.3048
-  double PressureFactor = 0.0;        // bar per pressure unit: 1 or 0.069
+  double NarcoticOxygenFactor = 0.0;              // k: 0.0 or 1.0
+  std::string DepthUnit;                          // "m" or "ft"
+  std::string PressureUnit;                       // "bar" or "psi"
+  double DepthFactor = 0.0;                       // metres per depth unit: 1 or 0.3048
+  double PressureFactor = 0.0;                    // bar per pressure unit: 1 or 0.069
   std::string UnitSystemLabel;
   std::string GasModelLabel;
   std::string NarcoticOxygenLabel;

@@ -59,9 +59,7 @@ BlockPosition NextBlock(Console& console, BlockPosition at) {
 }
 
 // `text` cut to the width of a block.
-std::string_view FitBlock(std::string_view text) {
-  return text.substr(0, kBlockWidth);
-}
+std::string_view FitBlock(std::string_view text) { return text.substr(0, kBlockWidth); }
 
 // Why a lookup failed, on two rows of its block from `row`: " Cannot compute:" and the
 // reason, since the whole pane line is wider than a block.

@@ -16,9 +16,7 @@ constexpr int kGroups = 3;
 constexpr int kGroupStepHelium = 20;
 
 // A content already in percent, as every column of the table shows it.
-std::string TableFigure(double percent) {
-  return console::Fixed(percent, 4, 1);
-}
+std::string TableFigure(double percent) { return console::Fixed(percent, 4, 1); }
 
 }  // namespace
 

@@ -13,7 +13,8 @@ namespace korval::testing {
 namespace {
 
 TEST(FuzzCorpus, EveryProgramSeedKeepsTheProperties) {
-  const std::filesystem::path corpus = std::filesystem::path(KORVAL_SOURCE_DIR) / "fuzz/corpus/program";
+  const std::filesystem::path corpus =
+      std::filesystem::path(KORVAL_SOURCE_DIR) / "fuzz/corpus/program";
   int seeds = 0;
   for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
     std::ifstream in(entry.path(), std::ios::binary);
@@ -22,9 +23,8 @@ TEST(FuzzCorpus, EveryProgramSeedKeepsTheProperties) {
     const std::string data = bytes.str();
     if (data.empty()) continue;
     ++seeds;
-    const PropertyRun run =
-        RunWithProperties(static_cast<uint8_t>(data[0]), std::string_view(data).substr(1),
-                          kPastWelcome);
+    const PropertyRun run = RunWithProperties(static_cast<uint8_t>(data[0]),
+                                              std::string_view(data).substr(1), kPastWelcome);
     EXPECT_EQ(run.failure, "") << "seed " << entry.path().filename();
   }
   EXPECT_GT(seeds, 0) << "no seeds in " << corpus;
@@ -33,7 +33,8 @@ TEST(FuzzCorpus, EveryProgramSeedKeepsTheProperties) {
 // The keyboard may end at any key: after each prefix of every seed the run ends cleanly
 // (the end of input, or EXIT) with every property kept.
 TEST(FuzzCorpus, TheKeyboardMayEndAtAnyKey) {
-  const std::filesystem::path corpus = std::filesystem::path(KORVAL_SOURCE_DIR) / "fuzz/corpus/program";
+  const std::filesystem::path corpus =
+      std::filesystem::path(KORVAL_SOURCE_DIR) / "fuzz/corpus/program";
   for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream bytes;

@@ -11,8 +11,8 @@
 
 #include "graphics/picture_encoding.h"
 #include "support/png_decode.h"
-#include "support/scripted_graphics.h"
 #include "support/program_harness.h"
+#include "support/scripted_graphics.h"
 
 namespace korval::app {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "calculator/fill_questions.h"
 #include "gas/calc_error.h"
-#include "support/scripted_terminal.h"
 #include "shell/panes.h"
 #include "support/calc_fault.h"
 #include "support/pane_rows.h"
+#include "support/scripted_terminal.h"
 
 namespace korval::calculator {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/scripted_terminal.h"
 #include "shell/file_store.h"
 #include "support/pane_rows.h"
+#include "support/scripted_terminal.h"
 
 namespace korval::calculator {
 namespace {

@@ -129,7 +129,8 @@ TEST(CompressibilityTest, IdealGasIsExactlyOneWithoutComputing) {
           << "case " << c.name << ", " << g.name;
     }
     EXPECT_EQ(
-        MixtureCompressibility(c.pressureKpa, c.temperatureK, {0.25, 0.25, 0.5}, kIdealGasModel), 1.0)
+        MixtureCompressibility(c.pressureKpa, c.temperatureK, {0.25, 0.25, 0.5}, kIdealGasModel),
+        1.0)
         << "case " << c.name;
   }
   // The mix's factor is then the sum of the fractions it is given.

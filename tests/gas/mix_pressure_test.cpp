@@ -20,9 +20,11 @@ constexpr gas::GasModel kIdealGasModel = gas::GasModel::kIdealGas;
 constexpr gas::GasModel kRealGas = gas::GasModel::kRealGas;
 
 // The fault of solving for the pressure of `amount` kmol/m3 of the mix; none if it has one.
-std::optional<CalcFault> FaultOf(double amount, double fHe, double fO2, double fN2, gas::GasModel gasModel) {
-  return testing::FaultOf(
-      [&] { SolveMixPressure(amount, {fO2, fHe, fN2}, FillTemperature, gasModel); });
+std::optional<CalcFault> FaultOf(double amount, double fHe, double fO2, double fN2,
+                                 gas::GasModel gasModel) {
+  return testing::FaultOf([&] {
+    SolveMixPressure(amount, {fO2, fHe, fN2}, FillTemperature, gasModel);
+  });
 }
 
 TEST(MixPressureTest, IdealGasSettlesInOnePassAtNRT) {

@@ -81,8 +81,9 @@ TEST(MixtureCompressibilityTest, SideBySideGivesTheBitsOfOneGasAfterTheOther) {
       for (double t : temperaturesK) {
         const Outcome want =
             OutcomeOf([&] { return OneGasAfterTheOther(p, t, m.fHe, m.fO2, m.fN2); });
-        const Outcome got =
-            OutcomeOf([&] { return MixtureCompressibility(p, t, {m.fO2, m.fHe, m.fN2}, kRealGas); });
+        const Outcome got = OutcomeOf([&] {
+          return MixtureCompressibility(p, t, {m.fO2, m.fHe, m.fN2}, kRealGas);
+        });
         std::ostringstream where;
         where << std::setprecision(17) << "case " << m.name << " at " << p << " kPa, " << t
               << " K: " << got.z << " against " << want.z;

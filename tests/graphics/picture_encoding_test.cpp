@@ -12,8 +12,8 @@
 #include <string>
 
 #include "graphics/kitty_image.h"
-#include "support/png_decode.h"
 #include "graphics/terminal_graphics.h"
+#include "support/png_decode.h"
 
 namespace korval::graphics {
 namespace {

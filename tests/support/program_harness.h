@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "support/scripted_terminal.h"
-#include "shell/file_store.h"
 #include "app/program.h"
+#include "console/console.h"
+#include "shell/file_store.h"
 #include "shell/results_file.h"
 #include "support/pane_rows.h"
+#include "support/scripted_terminal.h"
 #include "support/temp_directory.h"
 
 namespace korval::testing {

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
-#include "support/scripted_terminal.h"
 #include "app/program.h"
+#include "console/console.h"
 #include "support/memory_file_store.h"
+#include "support/scripted_terminal.h"
 
 namespace korval::testing {
 
@@ -39,7 +39,6 @@ inline std::string CheckReport(std::string_view report) {
   }
   return "";
 }
-
 
 struct PropertyRun {
   std::string failure;  // empty when every property held

@@ -7,8 +7,8 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "support/scripted_terminal.h"
 #include "shell/settings.h"
+#include "support/scripted_terminal.h"
 
 namespace korval::tables {
 namespace {

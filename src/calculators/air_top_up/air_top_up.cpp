@@ -4,16 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/mix_lines.h"
+#include "calculator/dive_dialogue.h"
 #include "calculator/fill_questions.h"
+#include "calculator/menu_frame.h"
+#include "calculator/mix_lines.h"
 #include "console/number_format.h"
 #include "gas/calc_error.h"
 #include "shell/figures.h"
 #include "shell/notices.h"
 #include "shell/panes.h"
 #include "shell/units.h"
-#include "calculator/dive_dialogue.h"
-#include "calculator/menu_frame.h"
 
 namespace korval::air_top_up {
 namespace {
@@ -145,24 +145,25 @@ calculator::CalculatorMenu AirTopUpMenu(shell::Context& ctx, AirTopUpRun& run) {
   return {
       .lines = AirTopUpMenuLines,
       .exitItem = 5,
-      .items = {
-          {1,
-           [&ctx, &run] {
-             shell::SelectPane(ctx.console, ctx.panes.PaneTopLeft);
-             SpecifyInitialContents(ctx.console, run);
-           }},
-          {2,
-           [&ctx, &run] {
-             shell::SelectPane(ctx.console, ctx.panes.PaneTopLeft);
-             AddGas(ctx.console, run);
-           }},
-          {3,
-           [&ctx, &run] {
-             shell::SelectPane(ctx.console, ctx.panes.PaneBottomLeft);
-             ShowAirTopUpTable(ctx.console, run);
-           }},
-          {4, [&ctx, &run] { WriteAirTopUpReport(ctx, run); }},
-      },
+      .items =
+          {
+              {1,
+               [&ctx, &run] {
+                 shell::SelectPane(ctx.console, ctx.panes.PaneTopLeft);
+                 SpecifyInitialContents(ctx.console, run);
+               }},
+              {2,
+               [&ctx, &run] {
+                 shell::SelectPane(ctx.console, ctx.panes.PaneTopLeft);
+                 AddGas(ctx.console, run);
+               }},
+              {3,
+               [&ctx, &run] {
+                 shell::SelectPane(ctx.console, ctx.panes.PaneBottomLeft);
+                 ShowAirTopUpTable(ctx.console, run);
+               }},
+              {4, [&ctx, &run] { WriteAirTopUpReport(ctx, run); }},
+          },
       .layout = shell::LayoutTopUp,
   };
 }

@@ -61,8 +61,7 @@ AddedAmount SolveAddedAmount(const CylinderContents& start, const gas::GasCompos
     // What the cylinder holds at the target pressure with the mix this amount gives,
     // less what was in it before.
     result.addedAmount =
-        Showable(gas::MixMolarDensity(pressureKpa, FillTemperature, x, gasModel) -
-                 start.n);
+        Showable(gas::MixMolarDensity(pressureKpa, FillTemperature, x, gasModel) - start.n);
     result.contents = WithAdded(start, added, result.addedAmount, pressureKpa);
     if (std::fabs(previous - result.addedAmount) < kAmountTolerance) return result;
   }

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "calculators/air_top_up/air_top_up.h"
 #include "calculator/mix_lines.h"
+#include "calculators/air_top_up/air_top_up.h"
 #include "console/number_format.h"
 #include "shell/figures.h"
 #include "shell/units.h"
@@ -11,9 +11,7 @@ namespace {
 
 using console::Fixed;
 
-std::string Percent(double fraction) {
-  return shell::Percent(fraction, 4, 1);
-}
+std::string Percent(double fraction) { return shell::Percent(fraction, 4, 1); }
 
 void Append(shell::Report& report, const shell::Report& lines) {
   report.insert(report.end(), lines.begin(), lines.end());

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "gas/mix_pressure.h"
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "gas/mix_pressure.h"
 
 namespace korval::blending {
 namespace {
@@ -75,9 +75,7 @@ void RequireShowable(std::initializer_list<double> shown) {
   for (double value : shown) gas::Showable(value);
 }
 
-void RequireShowable(const GasComposition& mix) {
-  RequireShowable({mix.fO2, mix.fHe, mix.fN2});
-}
+void RequireShowable(const GasComposition& mix) { RequireShowable({mix.fO2, mix.fHe, mix.fN2}); }
 
 void RequireShowable(const MixAtDepthValues& v) {
   RequireShowable({v.pO2Bar, v.pHeBar, v.pN2Bar, v.nadMetres});
@@ -122,7 +120,8 @@ double AmountAtPressure(double pressureKpa, const GasComposition& mix, gas::GasM
   return gas::MixMolarDensity(pressureKpa, gas::FillTemperature, mix, gasModel);
 }
 
-InitialContents InitialContentsAt(double pressureKpa, const GasComposition& mix, gas::GasModel gasModel) {
+InitialContents InitialContentsAt(double pressureKpa, const GasComposition& mix,
+                                  gas::GasModel gasModel) {
   InitialContents c;
   c.pressureKpa = pressureKpa;
   c.mix = mix;
@@ -184,9 +183,9 @@ BlendFillResult CalculateBlendFill(const BlendFillInputs& in) {
     r.intermediate.fHe = Divide(r.intermediateHelium, r.intermediateAmount);
     r.intermediate.fO2 = Divide(r.intermediateOxygen, r.intermediateAmount);
     r.intermediate.fN2 = Divide(r.intermediateNitrogen, r.intermediateAmount);
-    r.intermediatePressureKpa =
-        gas::SolveMixPressure(r.intermediateAmount, r.intermediate, gas::FillTemperature, in.gasModel)
-            .PressureKpa;
+    r.intermediatePressureKpa = gas::SolveMixPressure(r.intermediateAmount, r.intermediate,
+                                                      gas::FillTemperature, in.gasModel)
+                                    .PressureKpa;
 
     // The top-up gas fills the rest of the goal amount.
     const double topUpAdded = Finite(goalAmount - r.intermediateAmount);

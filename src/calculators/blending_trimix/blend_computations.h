@@ -32,7 +32,8 @@ double AmountAtPressure(double pressureKpa, const GasComposition& mix, gas::GasM
 
 // A cylinder holding `mix` at `pressureKpa`: its amount and the amount of each gas in it.
 // In the real-gas model a pressure of 0 cannot be computed.
-InitialContents InitialContentsAt(double pressureKpa, const GasComposition& mix, gas::GasModel gasModel);
+InitialContents InitialContentsAt(double pressureKpa, const GasComposition& mix,
+                                  gas::GasModel gasModel);
 
 // The ideal blend for `dive` from the `available` gases: the ideal Trimix of the dive with
 // the shares that make it.

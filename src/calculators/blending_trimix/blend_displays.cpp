@@ -16,9 +16,7 @@ using console::Fixed;
 using shell::Report;
 using shell::Settings;
 
-void Append(Report& to, const Report& lines) {
-  to.insert(to.end(), lines.begin(), lines.end());
-}
+void Append(Report& to, const Report& lines) { to.insert(to.end(), lines.begin(), lines.end()); }
 
 // Contents with two decimals, as the ideal and alternative blends show them.
 Report ContentsLines(std::string_view head, const GasComposition& mix) {
@@ -64,11 +62,11 @@ Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
              shell::AdditionLine(family.reportHelioxAdd, fill.helioxAddedKpa,
                                  fill.intermediatePressureKpa, s, shell::FigureLayout::kReport),
              calculator::O2ContentsLine(calculator::FillStage::kIntermediate, fill.intermediate.fO2,
-                                       shell::FigureLayout::kReport),
+                                        shell::FigureLayout::kReport),
              shell::AdditionLine(family.reportTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, s,
                                  shell::FigureLayout::kReport),
              calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.finalMix.fO2,
-                                       shell::FigureLayout::kReport),
+                                        shell::FigureLayout::kReport),
              "",
              "",
          });
@@ -134,21 +132,22 @@ Report FillLines(const BlendFillResult& fill, const Settings& s, const BlendFami
       " Initial pressure         : " + shell::PressureFigure(fill.initial.pressureKpa, s, 4, 0) +
           "[" + s.PressureUnit + "]",
       calculator::O2ContentsLine(calculator::FillStage::kInitial, fill.initial.mix.fO2,
-                                       shell::FigureLayout::kScreen),
+                                 shell::FigureLayout::kScreen),
       shell::AdditionLine(family.fillHelioxAdd, fill.helioxAddedKpa, fill.intermediatePressureKpa,
                           s, shell::FigureLayout::kScreen),
       calculator::O2ContentsLine(calculator::FillStage::kIntermediate, fill.intermediate.fO2,
-                                       shell::FigureLayout::kScreen),
+                                 shell::FigureLayout::kScreen),
       shell::AdditionLine(family.fillTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, s,
                           shell::FigureLayout::kScreen),
       calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.finalMix.fO2,
-                                       shell::FigureLayout::kScreen),
+                                 shell::FigureLayout::kScreen),
   };
 }
 
 Report FillSummaryLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family,
                         bool atDepth) {
-  Report lines = {" You have now mixed TRIMIX...", "", calculator::CompositionLine(fill.finalMix), ""};
+  Report lines = {" You have now mixed TRIMIX...", "", calculator::CompositionLine(fill.finalMix),
+                  ""};
   Append(lines, FillShareLines(fill, family));
   lines.emplace_back();
   if (atDepth) {

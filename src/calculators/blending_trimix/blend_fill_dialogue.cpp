@@ -2,17 +2,17 @@
 // cylinder that already holds gas.
 #include <string>
 
+#include "calculator/dive_dialogue.h"
+#include "calculator/fill_questions.h"
+#include "calculator/mix_lines.h"
 #include "calculators/blending_trimix/blend_computations.h"
 #include "calculators/blending_trimix/blend_displays.h"
 #include "calculators/blending_trimix/blending_dialogues.h"
-#include "calculator/mix_lines.h"
-#include "calculator/fill_questions.h"
 #include "console/number_format.h"
 #include "gas/calc_error.h"
 #include "shell/figures.h"
 #include "shell/notices.h"
 #include "shell/units.h"
-#include "calculator/dive_dialogue.h"
 
 namespace korval::blending {
 

@@ -1,6 +1,7 @@
 // The dive, heliox, alternative-blend and report items of the blending calculators.
 #include <string>
 
+#include "calculator/dive_dialogue.h"
 #include "calculators/blending_trimix/blend_computations.h"
 #include "calculators/blending_trimix/blend_displays.h"
 #include "calculators/blending_trimix/blending_dialogues.h"
@@ -9,7 +10,6 @@
 #include "shell/figures.h"
 #include "shell/notices.h"
 #include "shell/units.h"
-#include "calculator/dive_dialogue.h"
 
 namespace korval::blending {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "calculator/dive_dialogue.h"
+#include "calculator/menu_frame.h"
 #include "calculators/blending_trimix/blend_family.h"
 #include "calculators/blending_trimix/blending_dialogues.h"
 #include "console/number_format.h"
 #include "shell/figures.h"
-#include "calculator/dive_dialogue.h"
-#include "calculator/menu_frame.h"
 
 namespace korval::blending {
 

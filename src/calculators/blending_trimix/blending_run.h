@@ -2,8 +2,8 @@
 // the blending family adds to them. Held for the length of one call from the main menu.
 #pragma once
 
-#include "calculators/blending_trimix/blend_values.h"
 #include "calculator/blend_run.h"
+#include "calculators/blending_trimix/blend_values.h"
 
 namespace korval::blending {
 

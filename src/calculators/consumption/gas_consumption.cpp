@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "calculator/menu_frame.h"
+#include "calculators/consumption/keypoints.h"
 #include "console/cp437.h"
 #include "console/number_format.h"
-#include "calculators/consumption/keypoints.h"
 #include "gas/calc_error.h"
 #include "shell/notices.h"
 #include "shell/panes.h"
-#include "calculator/menu_frame.h"
 
 namespace korval::consumption {
 namespace {
@@ -36,13 +36,9 @@ std::vector<std::string> ConsumptionMenuLines() {
 }
 
 // The pane row of keypoint `k` on its page of the table.
-int KeypointRow(int k) {
-  return kHeadingRows + 1 + (k - 1) % kKeypointsPerPage;
-}
+int KeypointRow(int k) { return kHeadingRows + 1 + (k - 1) % kKeypointsPerPage; }
 
-std::string Label(int k) {
-  return " (" + console::Integer(k) + ")        ";
-}
+std::string Label(int k) { return " (" + console::Integer(k) + ")        "; }
 
 void WriteHeading(Console& con) {
   con.WriteLine("                           Accumulated");

@@ -4,16 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/mix_lines.h"
+#include "calculator/dive_dialogue.h"
 #include "calculator/fill_questions.h"
+#include "calculator/menu_frame.h"
+#include "calculator/mix_lines.h"
 #include "console/number_format.h"
 #include "gas/calc_error.h"
 #include "shell/figures.h"
 #include "shell/notices.h"
 #include "shell/panes.h"
 #include "shell/units.h"
-#include "calculator/dive_dialogue.h"
-#include "calculator/menu_frame.h"
 
 namespace korval::heliair {
 namespace {
@@ -137,15 +137,16 @@ calculator::CalculatorMenu HeliairMenu(shell::Context& ctx, HeliairRun& run) {
   return {
       .lines = HeliairMenuLines,
       .exitItem = 4,
-      .items = {
-          {1, [&ctx, &run] { DefineDive(ctx, run); }},
-          {2,
-           [&ctx, &run] {
-             shell::SelectPane(ctx.console, ctx.panes.PaneBottomLeft);
-             CalculateHeliairFill(ctx, run);
-           }},
-          {3, [&ctx, &run] { WriteHeliairReport(ctx, run); }},
-      },
+      .items =
+          {
+              {1, [&ctx, &run] { DefineDive(ctx, run); }},
+              {2,
+               [&ctx, &run] {
+                 shell::SelectPane(ctx.console, ctx.panes.PaneBottomLeft);
+                 CalculateHeliairFill(ctx, run);
+               }},
+              {3, [&ctx, &run] { WriteHeliairReport(ctx, run); }},
+          },
   };
 }
 

@@ -3,11 +3,11 @@
 // its report.
 #pragma once
 
+#include "calculator/blend_run.h"
 #include "calculators/heliair/heliair_fill.h"
 #include "shell/context.h"
 #include "shell/results_file.h"
 #include "shell/settings.h"
-#include "calculator/blend_run.h"
 
 namespace korval::heliair {
 

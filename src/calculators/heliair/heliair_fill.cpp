@@ -1,9 +1,9 @@
 #include "calculators/heliair/heliair_fill.h"
 
-#include "gas/mix_pressure.h"
 #include "console/number_format.h"
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "gas/mix_pressure.h"
 
 namespace korval::heliair {
 namespace {
@@ -23,13 +23,9 @@ double HeliairPressureKpa(double amount, const gas::GasComposition& x, gas::GasM
 
 }  // namespace
 
-double Round3(double x) {
-  return console::RoundDecimal(x * 1000, 0) / 1000;
-}
+double Round3(double x) { return console::RoundDecimal(x * 1000, 0) / 1000; }
 
-double SharePercent(double share) {
-  return console::RoundDecimal(share * 1000, 0) / 10;
-}
+double SharePercent(double share) { return console::RoundDecimal(share * 1000, 0) / 10; }
 
 PossibleHeliair ComputePossibleHeliair(const gas::DiveParticulars& dive,
                                        double narcoticOxygenFactor) {
@@ -53,7 +49,8 @@ PossibleHeliair ComputePossibleHeliair(const gas::DiveParticulars& dive,
     // Too narcotic: the nitrogen (with k = 1, and the oxygen air brings along) of air at the
     // narcotic depth, scaled to the dive depth.
     h.nadMetres = dive.narcoticDepthMetres;
-    h.mix.fN2 = Round3(Divide(h.nadMetres + 10, D + 10) * airNarcotic / (gas::AirOxygenRatio * k + 1));
+    h.mix.fN2 =
+        Round3(Divide(h.nadMetres + 10, D + 10) * airNarcotic / (gas::AirOxygenRatio * k + 1));
     h.ppN2Bar = Showable(ambientBar * h.mix.fN2);
     h.airShare = h.mix.fN2 / AirNitrogenFraction;
     h.heliumShare = 1 - h.airShare;

@@ -51,8 +51,8 @@ struct HeliairFillResult {
   double heliumStagePressureKpa = 0.0;  // P1: fill helium up to this
   double heliumStageO2Fraction = 0.0;   // xO2 after the helium stage
   double airStagePressureKpa = 0.0;     // P2: then air up to this
-  gas::GasComposition mixed;          // contents after the air stage
-  gas::MixAtDepthValues atDepth;      // of the mixed heliair at depthMetres
+  gas::GasComposition mixed;            // contents after the air stage
+  gas::MixAtDepthValues atDepth;        // of the mixed heliair at depthMetres
   double depthMetres = 0.0;
 };
 

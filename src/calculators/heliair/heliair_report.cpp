@@ -1,7 +1,7 @@
 #include <string>
 
-#include "calculators/heliair/heliair.h"
 #include "calculator/mix_lines.h"
+#include "calculators/heliair/heliair.h"
 #include "console/number_format.h"
 #include "shell/figures.h"
 #include "shell/units.h"
@@ -13,13 +13,9 @@ using console::Fixed;
 
 using shell::Percent;
 
-std::string Share(double share) {
-  return Fixed(SharePercent(share), 4, 1);
-}
+std::string Share(double share) { return Fixed(SharePercent(share), 4, 1); }
 
-std::string Bar(double bar) {
-  return Fixed(bar, 6, 2) + " [bar]";
-}
+std::string Bar(double bar) { return Fixed(bar, 6, 2) + " [bar]"; }
 
 // A depth in the user's unit, width 6 with 2 decimals, with a blank before its unit.
 std::string Depth(double metres, const shell::Settings& s) {
@@ -97,11 +93,11 @@ shell::Report FillSection(const HeliairRun& run) {
          {
              shell::AdditionLine(" HELIUM : Add ", p1 - in.initialPressureKpa, p1, s,
                                  shell::FigureLayout::kReport),
-             calculator::O2ContentsLine(calculator::FillStage::kIntermediate, fill.heliumStageO2Fraction,
-                                       shell::FigureLayout::kReport),
+             calculator::O2ContentsLine(calculator::FillStage::kIntermediate,
+                                        fill.heliumStageO2Fraction, shell::FigureLayout::kReport),
              shell::AdditionLine(" AIR    : Add ", p2 - p1, p2, s, shell::FigureLayout::kReport),
              calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.mixed.fO2,
-                                       shell::FigureLayout::kReport),
+                                        shell::FigureLayout::kReport),
              "",
              " You have now mixed HeliAir : " + Share(fill.mixed.fHe) + " [%] He /  " +
                  Share(1 - fill.mixed.fHe) + " [%] AIR",

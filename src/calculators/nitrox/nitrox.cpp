@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/dive_dialogue.h"
 #include "calculator/fill_questions.h"
+#include "calculator/menu_frame.h"
 #include "calculator/mix_lines.h"
 #include "console/number_format.h"
 #include "gas/calc_error.h"
@@ -12,8 +14,6 @@
 #include "shell/notices.h"
 #include "shell/panes.h"
 #include "shell/units.h"
-#include "calculator/dive_dialogue.h"
-#include "calculator/menu_frame.h"
 
 namespace korval::nitrox {
 namespace {
@@ -190,28 +190,29 @@ void NitroxCalculator(shell::Context& ctx, const shell::Settings& settings) {
   const calculator::CalculatorMenu menu{
       .lines = calculator::StandardMenuLines,
       .exitItem = 5,
-      .items = {
-          {1,
-           [&] {
-             shell::SelectPane(con, panes.PaneTopLeft);
-             NitroxDive dive;
-             ReadNitroxDive(con, run.settings, dive);
-             shell::SelectPane(con, panes.PaneBottomRight);
-             ComputeIdealNitrox(con, run, dive);
-           }},
-          {2,
-           [&] {
-             if (!run.diveDefined) return;
-             shell::SelectPane(con, panes.PaneBottomRight);
-             CheckAlternativeNitrox(con, run);
-           }},
-          {3,
-           [&] {
-             shell::SelectPane(con, panes.PaneBottomLeft);
-             CalculateNitroxFill(ctx, run);
-           }},
-          {4, [&] { shell::AppendReport(ctx, NitroxReport(run)); }},
-      },
+      .items =
+          {
+              {1,
+               [&] {
+                 shell::SelectPane(con, panes.PaneTopLeft);
+                 NitroxDive dive;
+                 ReadNitroxDive(con, run.settings, dive);
+                 shell::SelectPane(con, panes.PaneBottomRight);
+                 ComputeIdealNitrox(con, run, dive);
+               }},
+              {2,
+               [&] {
+                 if (!run.diveDefined) return;
+                 shell::SelectPane(con, panes.PaneBottomRight);
+                 CheckAlternativeNitrox(con, run);
+               }},
+              {3,
+               [&] {
+                 shell::SelectPane(con, panes.PaneBottomLeft);
+                 CalculateNitroxFill(ctx, run);
+               }},
+              {4, [&] { shell::AppendReport(ctx, NitroxReport(run)); }},
+          },
   };
   calculator::RunCalculator(
       ctx, kIntroduction,

@@ -1,8 +1,8 @@
 #include "calculators/nitrox/nitrox_fill.h"
 
-#include "gas/mix_pressure.h"
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "gas/mix_pressure.h"
 
 namespace korval::nitrox {
 namespace {
@@ -42,7 +42,8 @@ NitroxAtDepth IdealNitrox(const NitroxDive& dive) {
   return NitroxAt(dive.depthMetres, Showable(Divide(dive.maxPO2Bar, ambientBar)));
 }
 
-NitroxFillResult NitroxFill(const NitroxFillInputs& inputs, double depthMetres, gas::GasModel gasModel) {
+NitroxFillResult NitroxFill(const NitroxFillInputs& inputs, double depthMetres,
+                            gas::GasModel gasModel) {
   double nO2Initial = 0.0;
   double nN2Initial = 0.0;
   if (inputs.BottleState == 2) {

@@ -64,6 +64,7 @@ struct NitroxFillResult {
 // goal leaner than air gives a negative oxygen stage.
 // Throws gas::CalcError when a pressure of 0 meets the real-gas model, a stage holds no
 // gas, or a pressure does not settle.
-NitroxFillResult NitroxFill(const NitroxFillInputs& inputs, double depthMetres, gas::GasModel gasModel);
+NitroxFillResult NitroxFill(const NitroxFillInputs& inputs, double depthMetres,
+                            gas::GasModel gasModel);
 
 }  // namespace korval::nitrox

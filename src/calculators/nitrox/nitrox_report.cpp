@@ -1,7 +1,7 @@
 #include <string>
 
-#include "calculators/nitrox/nitrox.h"
 #include "calculator/mix_lines.h"
+#include "calculators/nitrox/nitrox.h"
 #include "console/number_format.h"
 #include "shell/figures.h"
 #include "shell/units.h"
@@ -72,14 +72,14 @@ shell::Report FillSection(const NitroxFillResult& fill, const shell::Settings& s
       "",
       " Initial pressure           : " + pressure(in.initialPressureKpa, 4, 0) + " [" + unit + "]",
       calculator::O2ContentsLine(calculator::FillStage::kInitial, in.initialO2Fraction,
-                                       shell::FigureLayout::kReport),
+                                 shell::FigureLayout::kReport),
       shell::AdditionLine(" OXYGEN : Add ", p1 - in.initialPressureKpa, p1, s,
                           shell::FigureLayout::kReport),
       calculator::O2ContentsLine(calculator::FillStage::kIntermediate, fill.oxygenStageO2Fraction,
-                                       shell::FigureLayout::kReport),
+                                 shell::FigureLayout::kReport),
       shell::AdditionLine(" AIR    : Add ", p2 - p1, p2, s, shell::FigureLayout::kReport),
       calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.mixed.fO2,
-                                       shell::FigureLayout::kReport),
+                                 shell::FigureLayout::kReport),
       "",
       " You have now mixed Nitrox : EAN" + Percent(fill.mixed.fO2, 4, 1),
       "",

@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "calculator/dive_dialogue.h"
+#include "calculator/fill_questions.h"
+#include "calculator/menu_frame.h"
+#include "calculator/mix_lines.h"
+#include "calculators/topup_trimix/topup_lines.h"
 #include "gas/calc_error.h"
 #include "shell/notices.h"
 #include "shell/panes.h"
 #include "shell/results_file.h"
 #include "shell/units.h"
-#include "calculator/mix_lines.h"
-#include "calculator/fill_questions.h"
-#include "calculator/dive_dialogue.h"
-#include "calculator/menu_frame.h"
-#include "calculators/topup_trimix/topup_lines.h"
 
 namespace korval::topup {
 namespace {
@@ -128,31 +128,33 @@ void RunTopUpCalculator(shell::Context& ctx, const shell::Settings& settings,
   const calculator::CalculatorMenu menu{
       .lines = calculator::StandardMenuLines,
       .exitItem = 5,
-      .items = {
-          {1,
-           [&] {
-             shell::SelectPane(con, panes.PaneTopLeft);
-             const gas::DiveParticulars dive =
-                 calculator::ReadDiveParticulars(con, run.settings, calculator::kTopUpDiveDialogue);
-             ResetTopUpFill(run);
-             shell::SelectPane(con, panes.PaneBottomRight);
-             calculator::ComputeIdealMix(con, run, dive, calculator::IdealMixFormat::kTrimix);
-           }},
-          {2,
-           [&] {
-             if (run.DiveDefined != 1) return;
-             shell::SelectPane(con, panes.PaneBottomLeft);
-             calculator::ComputeIdealMix(con, run, run.dive, calculator::IdealMixFormat::kTrimix);
-             shell::SelectPane(con, panes.PaneBottomRight);
-             calculator::CheckAlternativeMix(con, run);
-           }},
-          {3,
-           [&] {
-             shell::SelectPane(con, panes.PaneBottomLeft);
-             CalculateFillPressures(ctx, run, calculator);
-           }},
-          {4, [&] { shell::AppendReport(ctx, TopUpReport(calculator, run)); }},
-      },
+      .items =
+          {
+              {1,
+               [&] {
+                 shell::SelectPane(con, panes.PaneTopLeft);
+                 const gas::DiveParticulars dive = calculator::ReadDiveParticulars(
+                     con, run.settings, calculator::kTopUpDiveDialogue);
+                 ResetTopUpFill(run);
+                 shell::SelectPane(con, panes.PaneBottomRight);
+                 calculator::ComputeIdealMix(con, run, dive, calculator::IdealMixFormat::kTrimix);
+               }},
+              {2,
+               [&] {
+                 if (run.DiveDefined != 1) return;
+                 shell::SelectPane(con, panes.PaneBottomLeft);
+                 calculator::ComputeIdealMix(con, run, run.dive,
+                                             calculator::IdealMixFormat::kTrimix);
+                 shell::SelectPane(con, panes.PaneBottomRight);
+                 calculator::CheckAlternativeMix(con, run);
+               }},
+              {3,
+               [&] {
+                 shell::SelectPane(con, panes.PaneBottomLeft);
+                 CalculateFillPressures(ctx, run, calculator);
+               }},
+              {4, [&] { shell::AppendReport(ctx, TopUpReport(calculator, run)); }},
+          },
   };
   calculator::RunCalculator(
       ctx, calculator.introduction,

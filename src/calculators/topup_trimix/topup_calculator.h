@@ -2,9 +2,9 @@
 // calculator run by its description in topup_family.h.
 #pragma once
 
+#include "calculators/topup_trimix/topup_family.h"
 #include "shell/context.h"
 #include "shell/settings.h"
-#include "calculators/topup_trimix/topup_family.h"
 
 namespace korval::topup {
 

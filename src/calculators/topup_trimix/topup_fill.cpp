@@ -1,8 +1,8 @@
 #include "calculators/topup_trimix/topup_fill.h"
 
-#include "gas/mix_pressure.h"
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "gas/mix_pressure.h"
 
 namespace korval::topup {
 namespace {
@@ -61,9 +61,8 @@ FillStep Solve(const StepAmounts& s, gas::GasModel gasModel) {
   step.contents.fHe = Showable(Divide(s.he, s.total));
   step.contents.fO2 = Showable(Divide(s.o2, s.total));
   step.contents.fN2 = Showable(Divide(s.n2, s.total));
-  step.pressureKpa =
-      Showable(gas::SolveMixPressure(s.total, step.contents, gas::FillTemperature, gasModel)
-                   .PressureKpa);
+  step.pressureKpa = Showable(
+      gas::SolveMixPressure(s.total, step.contents, gas::FillTemperature, gasModel).PressureKpa);
   return step;
 }
 

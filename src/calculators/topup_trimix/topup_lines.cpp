@@ -44,9 +44,7 @@ void Append(Report& report, const Report& lines) {
 }
 
 // The heliox or nitrox a step adds, by its oxygen; pure gases and air need no such line.
-bool HasSourceLine(StepGas gas) {
-  return gas == StepGas::kHeliox || gas == StepGas::kNitrox;
-}
+bool HasSourceLine(StepGas gas) { return gas == StepGas::kHeliox || gas == StepGas::kNitrox; }
 
 std::string SourceLine(StepGas gas, const TopUpFillInputs& in) {
   if (gas == StepGas::kHeliox) {

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "calculators/topup_trimix/topup_family.h"
 #include "shell/results_file.h"
 #include "shell/settings.h"
-#include "calculators/topup_trimix/topup_family.h"
 
 namespace korval::topup {
 

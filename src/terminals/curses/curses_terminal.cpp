@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -108,8 +108,9 @@ void CursesTerminal::Draw() {
   cchar_t row[Screen::kColumns + 1];
   for (int y = 1; y <= Screen::kRows; ++y) {
     for (int x = 1; x <= Screen::kColumns; ++x) {
-      wchar_t glyph[2] = {
-          static_cast<wchar_t>(console::Cp437ToUnicode(static_cast<unsigned char>(shown_->At(x, y)))), 0};
+      wchar_t glyph[2] = {static_cast<wchar_t>(console::Cp437ToUnicode(
+                              static_cast<unsigned char>(shown_->At(x, y)))),
+                          0};
       setcchar(&row[x - 1], glyph, A_NORMAL, 0, nullptr);
     }
     mvadd_wchnstr(y - 1, 0, row, Screen::kColumns);

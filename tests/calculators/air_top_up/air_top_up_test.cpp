@@ -123,7 +123,8 @@ TEST(AirTopUpFillTest, AddedAmountFillsTheCylinderToTheTargetPressure) {
     const AddedAmount result = SolveAddedAmount(start, c.added, c.targetBar * 100, c.gasModel);
     const gas::GasComposition& x = result.contents.fractions;
     // What the mix holds at the target pressure is what the cylinder held plus the gas added.
-    const double held = gas::MixMolarDensity(c.targetBar * 100, gas::FillTemperature, {x.fO2, x.fHe, x.fN2}, c.gasModel);
+    const double held = gas::MixMolarDensity(c.targetBar * 100, gas::FillTemperature,
+                                             {x.fO2, x.fHe, x.fN2}, c.gasModel);
     EXPECT_NEAR(start.n + result.addedAmount, held, 0.001) << "case " << c.name;
     EXPECT_NEAR(result.contents.nO2, start.nO2 + result.addedAmount * c.added.fO2, 1e-12)
         << "case " << c.name;

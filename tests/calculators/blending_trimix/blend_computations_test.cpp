@@ -22,19 +22,13 @@ constexpr gas::GasModel kRealGas = gas::GasModel::kRealGas;
 constexpr gas::GasModel kIdealGas = gas::GasModel::kIdealGas;
 constexpr double kNoNarcoticOxygen = 0.0;
 
-std::string Pct(double fraction, int decimals) {
-  return Fixed(fraction * 100, 0, decimals);
-}
-std::string Bar(double kpa, int decimals) {
-  return Fixed(kpa / 100, 0, decimals);
-}
+std::string Pct(double fraction, int decimals) { return Fixed(fraction * 100, 0, decimals); }
+std::string Bar(double kpa, int decimals) { return Fixed(kpa / 100, 0, decimals); }
 
 // The dive most figures are given for: 60 m, narcotic depth 30 m, max ppO2 1.4 bar.
 const DiveParticulars kDive60{60, 30, 1.4};
 
-SourceGases Heliox(double oxygen) {
-  return SourceGases{oxygen, 1 - oxygen, 0, 1};
-}
+SourceGases Heliox(double oxygen) { return SourceGases{oxygen, 1 - oxygen, 0, 1}; }
 SourceGases Nitrox(SourceGases gases, double oxygen) {
   gases.topUpOxygen = oxygen;
   gases.topUpNitrogen = 1 - oxygen;

@@ -26,9 +26,7 @@ shell::Settings MetricIdealGas() {
 
 const DiveParticulars kDive60{60, 30, 1.4};
 
-Lines Header(const std::string& title) {
-  return testing::ReportHead(3, title, "Ideal Gas", "No");
-}
+Lines Header(const std::string& title) { return testing::ReportHead(3, title, "Ideal Gas", "No"); }
 
 const Lines kDiveSection = {
     " Dive Particulars...",

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
 #include "calculators/consumption/keypoints.h"
+#include "console/cp437.h"
 #include "support/pane_rows.h"
 #include "support/program_harness.h"
 
