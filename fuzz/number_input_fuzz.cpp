@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   // The same bytes typed at prompts, then a number that must answer the last of them.
-  ScriptedTerminal terminal;
+  korval::testing::ScriptedTerminal terminal;
   terminal.Type(text);
   terminal.Type("\n42\n");
   Console con(terminal);
