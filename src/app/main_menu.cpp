@@ -20,12 +20,22 @@ namespace {
 using shell::Settings;
 
 // A toggle flips the value in memory between its two; the file is rewritten with all three
-// values and read back, so the menu always shows what the calculators will be given.
+// values and read back, so the menu always shows what the calculators will be given. When
+// the file cannot be written the new value still holds for this run, and the blender is
+// told that it was not saved.
 void Toggle(Session& session, int Settings::*field, int one, int other) {
   Settings& settings = session.settings;
   settings.*field = settings.*field == one ? other : one;
+  settings.Derive();
   const shell::FileStatus status = SaveSettings(session.ctx.files, settings);
-  if (!status.ok) ShowFileProblem(session.ctx.console, shell::kSettingsFileName, status);
+  session.unsavedToggle = !status.ok;
+  if (!status.ok) {
+    console::Console& con = session.ctx.console;
+    shell::ShowNoticeAndWait(con, " " + std::string(shell::kSettingsFileName) + ": " +
+                                      status.reason + "; not saved, kept for this run");
+    con.Clear();
+    return;
+  }
   ReloadSettings(session.ctx, settings);
 }
 
@@ -136,6 +146,10 @@ void ReloadSettings(shell::Context& ctx, Settings& settings) {
     return;
   }
   settings = loaded;
+  if (!load.notices.empty()) {
+    shell::ShowNoticesAndWait(ctx.console, load.notices);
+    ctx.console.Clear();
+  }
 }
 
 void MainMenu(Session& session) {
@@ -147,7 +161,9 @@ void MainMenu(Session& session) {
     con.Clear();
     if (item == nullptr) continue;  // not an item: the menu is shown again
     if (item->run == nullptr) return;
-    if (item->reloadsSettings) ReloadSettings(session.ctx, session.settings);
+    if (item->reloadsSettings && !session.unsavedToggle) {
+      ReloadSettings(session.ctx, session.settings);
+    }
     item->run(session);
   }
 }

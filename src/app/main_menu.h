@@ -14,7 +14,10 @@ namespace korval::app {
 // What the menu's items work with for the whole program run.
 struct Session {
   shell::Context& ctx;
-  shell::Settings& settings;  // as last read from DEFAULT.DAT
+  shell::Settings& settings;  // as last read from DEFAULT.DAT, or toggled since
+  // A toggle could not be saved: the settings in memory are what the user chose, and
+  // DEFAULT.DAT is not read again until a save succeeds.
+  bool unsavedToggle = false;
   // The dive profile of the gas consumption calculator: it outlives every visit.
   consumption::KeypointStore keypoints;
 };
@@ -39,7 +42,8 @@ std::string MenuLine(const MainMenuItem& item, const shell::Settings& settings);
 // read it and after every toggle.
 void MainMenu(Session& session);
 
-// Reads DEFAULT.DAT again; a failure is shown and the settings in memory stay.
+// Reads DEFAULT.DAT again; a failure is shown and the settings in memory stay. A line that
+// is not valid takes its default with the same notice as at start-up.
 void ReloadSettings(shell::Context& ctx, shell::Settings& settings);
 
 }  // namespace korval::app

@@ -21,10 +21,7 @@ shell::Settings LoadStartupSettings(shell::Context& ctx) {
     ShowFileProblem(ctx.console, shell::kSettingsFileName, load.status);
     return settings;
   }
-  if (!load.notices.empty()) {
-    for (size_t i = 0; i + 1 < load.notices.size(); ++i) ctx.console.WriteLine(load.notices[i]);
-    shell::ShowNoticeAndWait(ctx.console, load.notices.back());
-  }
+  if (!load.notices.empty()) shell::ShowNoticesAndWait(ctx.console, load.notices);
   return settings;
 }
 
@@ -42,7 +39,7 @@ int ProgramStart(console::Console& con, shell::FileStore& files,
   con.Clear();
   ShowWelcomeText(con, settings);
   shell::StartResultsFile(ctx);
-  Session session{ctx, settings, {}};
+  Session session{.ctx = ctx, .settings = settings, .unsavedToggle = false, .keypoints = {}};
   MainMenu(session);
   return 0;
 }

@@ -9,6 +9,11 @@ void ShowNoticeAndWait(console::Console& con, std::string_view line) {
   con.Wait();
 }
 
+void ShowNoticesAndWait(console::Console& con, const std::vector<std::string>& lines) {
+  for (size_t i = 0; i + 1 < lines.size(); ++i) con.WriteLine(lines[i]);
+  ShowNoticeAndWait(con, lines.back());
+}
+
 void ShowFileProblem(console::Console& con, std::string_view fileName, const FileStatus& status) {
   ShowNoticeAndWait(con, " " + std::string(fileName) + ": " + status.reason);
 }

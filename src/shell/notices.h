@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "gas/calc_error.h"
@@ -12,6 +13,9 @@ namespace korval::shell {
 
 // Writes `line` on a fresh line of the active window and waits for a key and a line.
 void ShowNoticeAndWait(console::Console& con, std::string_view line);
+
+// Every line of `lines` (one or more), then the wait after the last.
+void ShowNoticesAndWait(console::Console& con, const std::vector<std::string>& lines);
 
 // " DEFAULT.DAT: Permission denied", and the wait.
 void ShowFileProblem(console::Console& con, std::string_view fileName, const FileStatus& status);

@@ -58,22 +58,15 @@ BlockPosition NextBlock(Console& console, BlockPosition at) {
   return at;
 }
 
-// `text` cut to the width of a block.
-std::string_view FitBlock(std::string_view text) { return text.substr(0, kBlockWidth); }
-
-// Why a lookup failed, on two rows of its block from `row`: " Cannot compute:" and the
-// reason, since the whole pane line is wider than a block.
-void WriteFault(Console& console, int column, int row, const CalcError& error) {
-  const std::string message = shell::CalcFaultLine(error.Fault());
-  constexpr std::string_view kHead = " Cannot compute:";
-  console.GotoXY(column, row);
-  if (message.starts_with(kHead)) {
-    console.Write(kHead);
-    console.GotoXY(column, row + 1);
-    console.Write(FitBlock(std::string_view(message).substr(kHead.size())));
-  } else {
-    console.Write(FitBlock(message));
-  }
+// Why a lookup failed: the one line every pane gives, and the wait, on the two free rows
+// under the blocks. Those rows are made the window meanwhile, so that the Enter that ends
+// the wait scrolls them alone and the blocks stay where they stand.
+void ShowFault(Console& console, const CalcError& error) {
+  console.SetWindow({1, kPromptRow, console::Screen::kColumns, console::Screen::kRows});
+  console.Clear();
+  shell::ShowCalcError(console, error);
+  console.Clear();
+  console.FullScreen();
 }
 
 // One value row of a block: label and factor right-aligned in 6 characters.
@@ -95,7 +88,7 @@ void ShowBlock(Console& console, const shell::Settings& settings, BlockPosition 
   const double temperatureK = console.ReadReal(Rest::kKeep) + kCelsiusOffset;
 
   // Each row is written as soon as its factor is known, so a lookup that fails part way
-  // keeps the factors it did find and shows the fault from the row that failed.
+  // keeps the factors it did find.
   int row = y + 6;
   try {
     const gas::GasModel model = settings.Model;
@@ -107,7 +100,7 @@ void ShowBlock(Console& console, const shell::Settings& settings, BlockPosition 
     WriteFactor(console, x, row++, " Z(He)   :", zHe);
     WriteFactor(console, x, row, " Z(AIR)  :", kDisplayAirNitrogen * zN2 + kDisplayAirOxygen * zO2);
   } catch (const CalcError& error) {
-    WriteFault(console, x, row, error);
+    ShowFault(console, error);
   }
 }
 

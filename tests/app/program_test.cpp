@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/results_file.h"
+#include "support/faulty_file_store.h"
 #include "support/program_harness.h"
 
 namespace korval::testing {
@@ -112,6 +113,42 @@ TEST(Program, ABadSettingIsNoticedAtStartAndTheFileLeftAlone) {
   EXPECT_EQ(notice[2], " Press RETURN to continue...");
   EXPECT_EQ(run.dir.Read("DEFAULT.DAT"), "7\r\n2\r\n0\r\n");
   EXPECT_EQ(run.ShownRows(-1), MenuRows("Metric", "Ideal Gas", "No", "19"));
+}
+
+TEST(Program, ABadSettingIsNoticedAgainAtEveryReload) {
+  ProgramRun run;
+  run.dir.Write("DEFAULT.DAT", "7\r\n2\r\n0\r\n");
+  run.Run(std::string("\n") + kPastWelcome + "17\n\n200 20\n0\n" + kExit);
+  EXPECT_EQ(run.status, 0);
+  // The notice as the reload before item 17 shows it, on the cleared screen.
+  const auto& reload = run.LastScreenWith("not valid");
+  EXPECT_EQ(reload.RowTrimmed(1), " DEFAULT.DAT: the Units setting is not valid; using 1.");
+  EXPECT_EQ(reload.RowTrimmed(2), " Press RETURN to continue...");
+  EXPECT_EQ(reload.RowTrimmed(4), "");
+  // Then item 17 runs on a cleared screen in the settings the file gave.
+  const auto lookup = run.LastShownWith(" Z(AIR)  :");
+  ASSERT_FALSE(lookup.empty());
+  EXPECT_EQ(lookup[0], " DISPLAY COMPRESSIBILITY FACTORS");
+  EXPECT_EQ(lookup[3], " P [bar] : 200 20");
+  EXPECT_EQ(lookup[8], " Z(AIR)  : 1.000");
+}
+
+TEST(Program, AToggleThatCannotBeSavedHoldsForTheRun) {
+  ProgramRun run;
+  run.dir.Write("DEFAULT.DAT", "1\r\n1\r\n0\r\n");
+  FaultyFileStore faulty(run.files);
+  faulty.failReplace = "Read-only file system";
+  run.store = &faulty;
+  run.Run(std::string(kPastWelcome) + "14\n\n17\n");
+  EXPECT_TRUE(run.inputEnded);
+  const auto& message = run.FirstScreenWith("not saved");
+  EXPECT_EQ(message.RowTrimmed(1),
+            " DEFAULT.DAT: Read-only file system; not saved, kept for this run");
+  EXPECT_EQ(message.RowTrimmed(2), " Press RETURN to continue...");
+  EXPECT_EQ(run.LastShownWith("KORVAL MAIN MENU"), MenuRows("Imperial", "Real Gas", "No", "17"));
+  // Item 17 does not read the file back: it asks for the pressure in psi.
+  EXPECT_EQ(run.screen().RowTrimmed(4), " P [psi] :");
+  EXPECT_EQ(run.dir.Read("DEFAULT.DAT"), "1\r\n1\r\n0\r\n");
 }
 
 TEST(Program, TheEndOfTheKeyboardEndsTheRun) {

@@ -19,9 +19,9 @@ wait_for " MIXDAT.OUT: Permission denied"
 keys Enter
 wait_for " Select ITEM No.:"
 keys "14" Enter
-wait_for " DEFAULT.DAT: Permission denied"
+wait_for " DEFAULT.DAT: Permission denied; not saved, kept for this run"
 keys Enter
-wait_for " 14 : Units           :  Metric"
+wait_for " 14 : Units           :  Imperial"
 keys "12" Enter
 wait_for " MIXDAT.OUT: No such file or directory"
 keys Enter
@@ -59,7 +59,7 @@ keys "19" Enter
 [ "$(wait_exit)" = "0" ] || fail "exit status after MIXDAT.OUT faults"
 
 # 3. DEFAULT.DAT deleted, then garbled, while korval runs: the next reload recreates it
-# with the defaults, then takes the default for the garbled line only.
+# with the defaults, then takes the default for the garbled line only, and says so.
 printf '2\r\n1\r\n1\r\n' > "$WORK/DEFAULT.DAT"
 start_korval
 wait_for "Graphics error : "
@@ -72,10 +72,14 @@ keys "17" Enter
 wait_for " P [bar] :"
 [ "$(od -An -c "$WORK/DEFAULT.DAT" | tr -d ' \n')" = '1\r\n1\r\n0\r\n' ] ||
   fail "DEFAULT.DAT not recreated with the defaults"
-keys "0 20" Enter "0" Enter
+keys "200 20" Enter "0" Enter
 wait_for " 14 : Units           :  Metric"
 printf 'x\r\n2\r\n1\r\n' > "$WORK/DEFAULT.DAT"
-keys "17" Enter "200 20" Enter
+keys "17" Enter
+wait_for " DEFAULT.DAT: the Units setting is not valid; using 1."
+keys Enter
+wait_for " P [bar] :"
+keys "200 20" Enter
 wait_for " Z(AIR)  : 1.000"
 keys "0" Enter
 wait_for " 15 : Gas Model       :  Ideal Gas"

@@ -31,6 +31,8 @@ struct ProgramRun {
   shell::DiskFileStore files{dir.path()};
   // The terminal's picture display, when the run is to have one.
   graphics::GraphicsDevice* pictures = nullptr;
+  // Where the files go instead of `files`, when a test puts a fake in between.
+  shell::FileStore* store = nullptr;
   int status = -1;
   bool inputEnded = false;
 
@@ -38,7 +40,7 @@ struct ProgramRun {
   void Run(const std::string& keys) {
     terminal.Type(keys);
     try {
-      status = app::ProgramStart(con, files, pictures);
+      status = app::ProgramStart(con, store != nullptr ? *store : files, pictures);
     } catch (const console::InputEnded&) {
       inputEnded = true;
     }

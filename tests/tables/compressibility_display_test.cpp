@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -135,25 +136,35 @@ TEST(CompressibilityDisplayTest, TenthBlockStartsAgainAtTheTopLeft) {
   EXPECT_EQ(s.Row(24), " MORE=1, QUIT=0 :");
 }
 
-TEST(CompressibilityDisplayTest, ALookupThatCannotBeComputedShowsWhyAndGoesOn) {
+TEST(CompressibilityDisplayTest, ALookupThatCannotBeComputedShowsWhyWaitsAndGoesOn) {
   struct Case {
     const char* name;
     const char* keys;
-    const char* reason;
+    const char* line;
   } cases[] = {
-      {"pressure 0", "0 20\n", " division by zero"},
-      {"absolute zero", "200 -273\n", " division by zero"},
-      {"oxygen at 500 bar and -50 C", "500 -50\n", " no steady value"},
+      {"pressure 0", "0 20\n", " Cannot compute: division by zero"},
+      {"absolute zero", "200 -273\n", " Cannot compute: division by zero"},
+      {"oxygen at 500 bar and -50 C", "500 -50\n", " Cannot compute: no steady value"},
   };
   for (const Case& c : cases) {
+    // While it waits: the pane line and the wait on the two rows under the blocks, and
+    // the block without a factor.
+    Session waiting;
+    RunUntilKeysRunOut(waiting, kMetricReal, c.keys);
+    EXPECT_EQ(waiting.Row(24), c.line) << "case " << c.name;
+    EXPECT_EQ(waiting.Row(25), " Press RETURN to continue...") << "case " << c.name;
+    for (int row = 6; row <= 9; ++row) {
+      EXPECT_EQ(waiting.BlockRow(1, row), "") << "case " << c.name << ", row " << row;
+    }
+
+    // After Enter the rows are cleared and the screen goes on to the next lookup.
     Session s;
-    RunUntilKeysRunOut(s, kMetricReal, std::string(c.keys) + "1\n200 20\n");
-    EXPECT_EQ(s.BlockRow(1, 6), " Cannot compute:") << "case " << c.name;
-    EXPECT_EQ(s.BlockRow(1, 7), c.reason) << "case " << c.name;
-    EXPECT_EQ(s.BlockRow(1, 8), "") << "case " << c.name;
-    EXPECT_EQ(s.BlockRow(1, 9), "") << "case " << c.name;
-    // The screen went on to the next lookup.
+    RunUntilKeysRunOut(s, kMetricReal, std::string(c.keys) + "\n1\n200 20\n");
+    EXPECT_EQ(s.BlockRow(1, 4), " P [bar] : " + std::string(c.keys).substr(0, strlen(c.keys) - 1))
+        << "case " << c.name;
     EXPECT_EQ(s.BlockRow(23, 6), " Z(O2)   : 0.945") << "case " << c.name;
+    EXPECT_EQ(s.Row(24), " MORE=1, QUIT=0 :") << "case " << c.name;
+    EXPECT_EQ(s.Row(25), "") << "case " << c.name;
   }
 }
 

@@ -55,6 +55,9 @@ void SpecifyInitialContents(Console& con, AirTopUpRun& run) {
   con.WriteLine(calculator::CompositionLine(mix));
   con.Write(" Pressure   [" + s.PressureUnit + "] : ");
   const double pressureKpa = shell::PressureToKpa(con.ReadReal(), s);
+  // Worked out as soon as it is known, so that a pressure the contents cannot be worked out
+  // at (0 in the real-gas model) is refused before the limits are asked.
+  const CylinderContents initial = ContentsAtPressure(mix, pressureKpa, s.Model);
   con.LineEnd();
   TopUpLimits limits;
   con.Write(" Max Narcotic depth  [" + s.DepthUnit + "] : ");
@@ -64,7 +67,6 @@ void SpecifyInitialContents(Console& con, AirTopUpRun& run) {
   con.Write(" Incremental pressure [" + s.PressureUnit + "] : ");
   const int pressureStep = con.ReadInteger();
 
-  const CylinderContents initial = ContentsAtPressure(mix, pressureKpa, s.Model);
   run.initial = initial;
   run.limits = limits;
   run.pressureStep = pressureStep;

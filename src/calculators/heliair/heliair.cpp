@@ -90,6 +90,9 @@ HeliairFillInputs ReadHeliairFillInputs(Console& con, const shell::Settings& s) 
     con.WriteLine(calculator::CompositionLine(in.initial));
     con.Write(" Pressure   [" + s.PressureUnit + "] : ");
     in.initialPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
+    // What the cylinder holds is worked out as soon as it is known, so that a pressure it
+    // cannot be worked out at (0 in the real-gas model) is refused before the goal is asked.
+    InitialHeliairAmount(in, s.Model);
   }
   con.LineEnd();
   con.GotoXY(1, 5);

@@ -78,12 +78,17 @@ gas::GasComposition HeliairFromHelium(double fHe) {
   return x;
 }
 
+double InitialHeliairAmount(const HeliairFillInputs& inputs, gas::GasModel gasModel) {
+  if (inputs.BottleState != 2) return 0.0;
+  return HeliairAmount(inputs.initialPressureKpa, inputs.initial, gasModel);
+}
+
 HeliairFillResult HeliairFill(const HeliairFillInputs& inputs, double depthMetres,
                               double narcoticOxygenFactor, gas::GasModel gasModel) {
   double nO2Initial = 0.0;
   double nN2Initial = 0.0;
   if (inputs.BottleState == 2) {
-    const double nInitial = HeliairAmount(inputs.initialPressureKpa, inputs.initial, gasModel);
+    const double nInitial = InitialHeliairAmount(inputs, gasModel);
     nO2Initial = inputs.initial.fO2 * nInitial;
     nN2Initial = inputs.initial.fN2 * nInitial;
   }

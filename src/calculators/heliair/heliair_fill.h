@@ -62,6 +62,11 @@ gas::GasComposition HeliairFromOxygen(double fO2);
 // The contents of a heliair given by its helium: the rest is air.
 gas::GasComposition HeliairFromHelium(double fHe);
 
+// The amount of heliair the cylinder holds before the fill (kmol/m3; 0 when it is empty),
+// in `gasModel` at the fill temperature. Throws gas::CalcError for a pressure of 0 in the
+// real-gas model.
+double InitialHeliairAmount(const HeliairFillInputs& inputs, gas::GasModel gasModel);
+
 // The fill in `gasModel` at the fill temperature: the goal's helium first, then exactly the
 // nitrogen the goal lacks from air, which brings its own oxygen; each stage's pressure from
 // its amount by SolveMixPressure. Nothing is checked: a goal with less helium than the

@@ -114,6 +114,9 @@ NitroxFillInputs ReadNitroxFillInputs(Console& con, const shell::Settings& s) {
     con.WriteLine(" ( " + Fixed(o2Percent, 4, 1) + "% O2,  " + Fixed(n2Percent, 4, 1) + "% N2 )");
     con.Write(" Pressure [" + s.PressureUnit + "] : ");
     in.initialPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
+    // What the cylinder holds is worked out as soon as it is known, so that a pressure it
+    // cannot be worked out at (0 in the real-gas model) is refused before the goal is asked.
+    InitialNitroxAmount(in, s.Model);
   }
   con.LineEnd();
   con.GotoXY(1, 5);

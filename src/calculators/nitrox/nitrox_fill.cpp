@@ -42,13 +42,18 @@ NitroxAtDepth IdealNitrox(const NitroxDive& dive) {
   return NitroxAt(dive.depthMetres, Showable(Divide(dive.maxPO2Bar, ambientBar)));
 }
 
+double InitialNitroxAmount(const NitroxFillInputs& inputs, gas::GasModel gasModel) {
+  if (inputs.BottleState != 2) return 0.0;
+  return NitroxAmount(inputs.initialPressureKpa, inputs.initialO2Fraction, inputs.initialN2Fraction,
+                      gasModel);
+}
+
 NitroxFillResult NitroxFill(const NitroxFillInputs& inputs, double depthMetres,
                             gas::GasModel gasModel) {
   double nO2Initial = 0.0;
   double nN2Initial = 0.0;
   if (inputs.BottleState == 2) {
-    const double nInitial = NitroxAmount(inputs.initialPressureKpa, inputs.initialO2Fraction,
-                                         inputs.initialN2Fraction, gasModel);
+    const double nInitial = InitialNitroxAmount(inputs, gasModel);
     nO2Initial = inputs.initialO2Fraction * nInitial;
     nN2Initial = inputs.initialN2Fraction * nInitial;
   }

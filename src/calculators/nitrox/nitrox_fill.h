@@ -58,6 +58,11 @@ struct NitroxFillResult {
   double depthMetres = 0.0;
 };
 
+// The amount of nitrox the cylinder holds before the fill (kmol/m3; 0 when it is empty),
+// in `gasModel` at the fill temperature. Throws gas::CalcError for a pressure of 0 in the
+// real-gas model.
+double InitialNitroxAmount(const NitroxFillInputs& inputs, gas::GasModel gasModel);
+
 // The fill in `gasModel` at the fill temperature: the goal amounts of oxygen and nitrogen,
 // all the missing nitrogen from air (which brings its own oxygen), the rest of the oxygen
 // first; each stage's pressure from its amount by SolveMixPressure. Nothing is checked: a

@@ -296,5 +296,18 @@ TEST_F(AirTopUpProgramTest, ATableThatCannotBeComputedLeavesNoTableSection) {
   EXPECT_EQ(run.Reports(), shell::JoinLines(expected));
 }
 
+TEST_F(AirTopUpProgramTest, AnInitialPressureOfZeroInRealGasIsRefusedAtOnce) {
+  run.dir.Write("DEFAULT.DAT", "1\r\n1\r\n0\r\n");
+  run.Run(std::string(testing::kPastWelcome) + "9\n\n" + "1\n32\n0\n0\n\n" + "5\n19\n");
+  ASSERT_EQ(run.status, 0);
+  // The contents cannot be worked out at 0 bar: said under the pressure, before the limits.
+  const std::vector<std::string> pane =
+      testing::PaneRows(run.LastScreenWith("Cannot compute"), kTopLeft);
+  EXPECT_EQ(pane[2], " Pressure   [bar] : 0");
+  EXPECT_EQ(pane[3], " Cannot compute: division by zero");
+  EXPECT_EQ(pane[4], " Press RETURN to continue...");
+  for (size_t row = 5; row < pane.size(); ++row) EXPECT_EQ(pane[row], "") << "case row " << row;
+}
+
 }  // namespace
 }  // namespace korval::air_top_up

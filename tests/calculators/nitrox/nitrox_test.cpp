@@ -230,5 +230,17 @@ TEST_F(NitroxProgramTest, AFillThatCannotBeComputedLeavesNoFillSection) {
   EXPECT_EQ(run.Reports(), Header("Real Gas"));
 }
 
+TEST_F(NitroxProgramTest, AnInitialPressureOfZeroInRealGasIsRefusedAtOnce) {
+  run.dir.Write("DEFAULT.DAT", "1\r\n1\r\n0\r\n");
+  run.Run(std::string(testing::kPastWelcome) + "1\n\n" + "3\n2\n32\n0\n\n" + "5\n19\n");
+  ASSERT_EQ(run.status, 0);
+  // The contents cannot be worked out at 0 bar: said under the pressure, before any goal.
+  EXPECT_EQ(
+      testing::PaneRows(run.LastScreenWith("Cannot compute"), kBottomLeft),
+      (std::vector<std::string>{" Initial contents...", " ( 32.0% O2,  68.0% N2 )",
+                                " Pressure [bar] : 0", " Cannot compute: division by zero",
+                                " Press RETURN to continue...", "", "", "", "", "", "", "", ""}));
+}
+
 }  // namespace
 }  // namespace korval::nitrox
