@@ -5,6 +5,7 @@
 #endif
 #include <ncurses.h>
 #include <poll.h>
+#include <term.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,8 +16,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/cp437.h"
 #include "graphics/terminal_graphics.h"
+#include "terminals/curses/glyph_fallback.h"
 
 namespace korval::terminals {
 namespace {
@@ -43,6 +44,120 @@ constexpr int kPollSliceMs = 100;
 
 const char* const kTooSmallNotice = "Please make this window at least 80 x 25 characters.";
 
+constexpr const char* kWhatKorvalNeeds =
+    "; KORVAL needs a full-screen terminal of at least 80 x 25 characters";
+
+// Refuses a terminal type that cannot place the cursor and clear the screen (TERM unset,
+// unknown or dumb) before anything is sent to it, with a line that says why. Asked of the
+// terminal database alone: nothing reaches the terminal and no file is touched.
+void CheckTerminalType() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    throw std::runtime_error(std::string("TERM is not set") + kWhatKorvalNeeds);
+  }
+  int error = 0;
+  if (setupterm(term, STDOUT_FILENO, &error) != OK) {
+    throw std::runtime_error("TERM=" + std::string(term) + " is not a terminal type known here" +
+                             kWhatKorvalNeeds);
+  }
+  const auto has = [](const char* capability) {
+    const char* value = tigetstr(capability);
+    return value != nullptr && value != reinterpret_cast<const char*>(-1);
+  };
+  const bool fullScreen = has("cup") && has("clear");
+  del_curterm(cur_term);
+  if (!fullScreen) {
+    throw std::runtime_error("TERM=" + std::string(term) +
+                             " cannot place the cursor and clear the screen" + kWhatKorvalNeeds);
+  }
+}
+
+// Whether the locale's character set can write `c`: every character in a UTF-8 locale,
+// plain ASCII in the C locale.
+bool LocaleShows(char32_t c) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, static_cast<wchar_t>(c), &state) != static_cast<size_t>(-1);
+}
+
+const cchar_t* LineDrawing(LineGlyph line) {
+  switch (line) {
+    case LineGlyph::kNone:
+      return nullptr;
+    case LineGlyph::kUpperLeft:
+      return WACS_ULCORNER;
+    case LineGlyph::kUpperRight:
+      return WACS_URCORNER;
+    case LineGlyph::kLowerLeft:
+      return WACS_LLCORNER;
+    case LineGlyph::kLowerRight:
+      return WACS_LRCORNER;
+    case LineGlyph::kHorizontal:
+      return WACS_HLINE;
+    case LineGlyph::kVertical:
+      return WACS_VLINE;
+    case LineGlyph::kTeeLeft:
+      return WACS_LTEE;
+    case LineGlyph::kTeeRight:
+      return WACS_RTEE;
+    case LineGlyph::kTeeDown:
+      return WACS_TTEE;
+    case LineGlyph::kTeeUp:
+      return WACS_BTEE;
+    case LineGlyph::kCross:
+      return WACS_PLUS;
+    case LineGlyph::kBlock:
+      return WACS_BLOCK;
+    case LineGlyph::kBoard:
+      return WACS_BOARD;
+    case LineGlyph::kCheckerBoard:
+      return WACS_CKBOARD;
+    case LineGlyph::kDegree:
+      return WACS_DEGREE;
+    case LineGlyph::kPlusMinus:
+      return WACS_PLMINUS;
+    case LineGlyph::kBullet:
+      return WACS_BULLET;
+    case LineGlyph::kDiamond:
+      return WACS_DIAMOND;
+    case LineGlyph::kArrowRight:
+      return WACS_RARROW;
+    case LineGlyph::kArrowLeft:
+      return WACS_LARROW;
+    case LineGlyph::kArrowUp:
+      return WACS_UARROW;
+    case LineGlyph::kArrowDown:
+      return WACS_DARROW;
+    case LineGlyph::kLessEqual:
+      return WACS_LEQUAL;
+    case LineGlyph::kGreaterEqual:
+      return WACS_GEQUAL;
+    case LineGlyph::kPi:
+      return WACS_PI;
+    case LineGlyph::kSterling:
+      return WACS_STERLING;
+  }
+  return nullptr;
+}
+
+// The cell ncurses draws for each console code, worked out once the terminal is set up
+// (the line-drawing characters come from its description).
+std::array<cchar_t, 256> gCells{};
+
+void BuildCells() {
+  for (int code = 0; code < 256; ++code) {
+    const Glyph glyph = GlyphFor(static_cast<unsigned char>(code), &LocaleShows);
+    cchar_t& cell = gCells[static_cast<size_t>(code)];
+    if (glyph.unicode == 0 && glyph.line != LineGlyph::kNone) {
+      cell = *LineDrawing(glyph.line);
+      continue;
+    }
+    const wchar_t text[2] = {
+        static_cast<wchar_t>(glyph.unicode != 0 ? glyph.unicode : char32_t(glyph.ascii)), 0};
+    setcchar(&cell, text, A_NORMAL, 0, nullptr);
+  }
+}
+
 }  // namespace
 
 CursesTerminal::CursesTerminal() {
@@ -50,11 +165,16 @@ CursesTerminal::CursesTerminal() {
     throw std::runtime_error("standard input and output must be a terminal");
   }
   std::setlocale(LC_ALL, "");
-  InstallSignalHandlers();  // before initscr, so that ncurses leaves them to us
+  CheckTerminalType();
+  InstallSignalHandlers();  // before ncurses starts, so that it leaves them to us
   // Asked before curses takes the terminal, so that the answers never reach the keyboard.
   graphics::GraphicsChoice pictures = graphics::ProbeTerminalGraphics(STDIN_FILENO, STDOUT_FILENO);
-  if (initscr() == nullptr) throw std::runtime_error("cannot start the terminal");
+  // newterm, unlike initscr, returns instead of ending the program when it cannot start.
+  if (newterm(nullptr, stdout, stdin) == nullptr) {
+    throw std::runtime_error("the terminal cannot be started" + std::string(kWhatKorvalNeeds));
+  }
   gActive = true;
+  BuildCells();
   std::atexit(&CursesTerminal::Restore);
   cbreak();
   noecho();
@@ -108,10 +228,7 @@ void CursesTerminal::Draw() {
   cchar_t row[Screen::kColumns + 1];
   for (int y = 1; y <= Screen::kRows; ++y) {
     for (int x = 1; x <= Screen::kColumns; ++x) {
-      wchar_t glyph[2] = {static_cast<wchar_t>(console::Cp437ToUnicode(
-                              static_cast<unsigned char>(shown_->At(x, y)))),
-                          0};
-      setcchar(&row[x - 1], glyph, A_NORMAL, 0, nullptr);
+      row[x - 1] = gCells[static_cast<unsigned char>(shown_->At(x, y))];
     }
     mvadd_wchnstr(y - 1, 0, row, Screen::kColumns);
   }

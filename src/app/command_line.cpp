@@ -1,0 +1,55 @@
+#include "app/command_line.h"
+
+#include "app/version.h"
+
+namespace korval::app {
+
+CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
+  CommandLine command;
+  if (arguments.empty()) return command;
+  const std::string_view first = arguments[0];
+  if (first == "--help" || first == "-h") {
+    command.action = CommandLine::Action::kHelp;
+  } else if (first == "--version" || first == "-V") {
+    command.action = CommandLine::Action::kVersion;
+  } else {
+    command.action = CommandLine::Action::kUnknownArgument;
+    command.unknown = first;
+    return command;
+  }
+  if (arguments.size() > 1) {
+    command.action = CommandLine::Action::kUnknownArgument;
+    command.unknown = arguments[1];
+  }
+  return command;
+}
+
+std::string UsageLine() { return "Usage: korval [--help | --version]"; }
+
+std::string HelpText() {
+  return UsageLine() +
+         "\n"
+         "\n"
+         "KORVAL works out partial-pressure fills of a diving cylinder: the ideal Nitrox or\n"
+         "Trimix for a dive, the mixes the gases at hand allow, and the pressure to fill each\n"
+         "gas to, step by step, with real-gas (Beattie - Bridgeman) or ideal-gas\n"
+         "compressibility.\n"
+         "\n"
+         "It runs interactively in a terminal of at least 80 x 25 characters, in the current\n"
+         "folder: it keeps its settings in DEFAULT.DAT there and writes the reports you ask\n"
+         "for to MIXDAT.OUT, which it empties at every start.\n"
+         "\n"
+         "Options:\n"
+         "  -h, --help     show this text and exit\n"
+         "  -V, --version  show the version and exit\n"
+         "\n"
+         "Exit status: 0 after EXIT; 1 when the terminal cannot run it; 2 for an unknown\n"
+         "argument; 100 when the keyboard input ends; 128 plus the signal number after\n"
+         "Ctrl-C, SIGTERM or SIGHUP.\n"
+         "\n"
+         "See man korval.\n";
+}
+
+std::string VersionText() { return std::string("korval ") + kVersion; }
+
+}  // namespace korval::app
