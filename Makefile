@@ -1,36 +1,56 @@
 # Set-up and everyday commands. `make run` and `make test` install whatever build
 # dependency is missing (scripts/packages.txt), configure, build, and then run or test.
+# `make help` lists the targets.
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 RUN_DIR ?= run
+# ON turns every build warning into an error (CI does).
+WERROR ?= OFF
+KORVAL_BIN := $(abspath $(BUILD_DIR)/korval)
 
-.PHONY: deps configure build run test fuzz fuzz-long bench format clean install package readme-screens
+.PHONY: help deps configure build run test fuzz fuzz-long bench format format-check \
+        release-check clean install package readme-screens
+
+help:
+	@echo "make run            build and start KORVAL in RUN_DIR (default ./run)"
+	@echo "make test           build and run every test, normal and under the sanitizers"
+	@echo "make fuzz           a short fuzz run of each target (FUZZ_SECONDS=30)"
+	@echo "make fuzz-long      an hour per fuzz target"
+	@echo "make bench          the benchmarks"
+	@echo "make install        install under PREFIX (default /usr/local; DESTDIR honoured)"
+	@echo "make package        the Debian package in $(BUILD_DIR)"
+	@echo "make release-check  build and install without the tests and their libraries"
+	@echo "make format         format the sources with clang-format"
+	@echo "make format-check   fail on any source that is not formatted"
+	@echo "make readme-screens rewrite the README's screen captures"
+	@echo "make clean          remove build/"
+	@echo "Variables: PRESET=$(PRESET) RUN_DIR=$(RUN_DIR) WERROR=$(WERROR) PREFIX, DESTDIR"
 
 deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) -DKORVAL_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build --preset $(PRESET)
 
 run: build
-	@mkdir -p $(RUN_DIR)
-	@cd $(RUN_DIR) && ../$(BUILD_DIR)/korval
+	@mkdir -p "$(RUN_DIR)"
+	@cd "$(RUN_DIR)" && "$(KORVAL_BIN)"
 
 # Every test twice: in the normal build, and under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 test: build
 	@ctest --preset $(PRESET)
-	@cmake --preset asan >/dev/null
+	@cmake --preset asan -DKORVAL_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
 
 # The libFuzzer targets: a short run from the committed seeds (CI), or a long one.
 FUZZ_SECONDS ?= 30
 fuzz: deps
-	@cmake --preset fuzz >/dev/null
+	@cmake --preset fuzz -DKORVAL_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset fuzz
 	@bash scripts/fuzz.sh build/fuzz/fuzz $(FUZZ_SECONDS)
 
@@ -49,12 +69,19 @@ install: build
 package: build
 	@cd $(BUILD_DIR) && cpack
 
+# The program alone, as a distribution builds it: no GoogleTest, no Google Benchmark.
+release-check: deps
+	@bash scripts/release-check.sh
+
 # Rewrites the README's screen captures from the program as it is now.
 readme-screens: build
 	@bash scripts/readme-screens.sh --write $(BUILD_DIR)/korval README.md
 
-format:
+format: deps
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+format-check: deps
+	@clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	@rm -rf build
