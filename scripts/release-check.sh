@@ -8,7 +8,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/release"
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
+# -O2, as Debian builds its packages: GCC 12 at -O3 warns of overlapping copies deep inside
+# std::string that cannot happen (its bug 105329), and CI treats warnings as errors.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DKORVAL_WERROR="${WERROR:-OFF}" \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 cmake --build "$build"
