@@ -16,6 +16,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "support/temp_directory.h"
 
@@ -37,8 +38,8 @@ std::set<std::string> NamesIn(const fs::path& folder) {
 // with a message naming the operation instead, so that a hang is a failure.
 class HangGuard {
  public:
-  explicit HangGuard(const char* operation) {
-    operation_ = operation;
+  explicit HangGuard(std::string operation) : what_(std::move(operation)) {
+    operation_ = what_.c_str();
     struct sigaction action {};
     action.sa_handler = &HangGuard::OnAlarm;
     sigaction(SIGALRM, &action, &previous_);
@@ -60,6 +61,7 @@ class HangGuard {
     _exit(1);
   }
   static inline const char* operation_ = "";
+  std::string what_;
   struct sigaction previous_ {};
 };
 
@@ -91,11 +93,13 @@ TEST(DiskFileStore, ASaveNeverWritesThroughALinkPlantedInTheFolder) {
 FileStatus InChild(const std::function<std::string()>& prepare,
                    const std::function<FileStatus()>& operation, std::string& notPrepared) {
   int channel[2];
-  if (pipe(channel) != 0) {
-    notPrepared = std::strerror(errno);
-    return FileStatus::Failed("no pipe");
-  }
+  if (pipe(channel) != 0) return FileStatus::Failed(std::string("pipe: ") + std::strerror(errno));
   const pid_t child = fork();
+  if (child < 0) {
+    close(channel[0]);
+    close(channel[1]);
+    return FileStatus::Failed(std::string("fork: ") + std::strerror(errno));
+  }
   if (child == 0) {
     close(channel[0]);
     const std::string why = prepare();
@@ -116,10 +120,7 @@ FileStatus InChild(const std::function<std::string()>& prepare,
   close(channel[0]);
   int wstatus = 0;
   waitpid(child, &wstatus, 0);
-  if (message.empty()) {
-    notPrepared = "the child process ended without an answer";
-    return FileStatus::Failed("no answer");
-  }
+  if (message.empty()) return FileStatus::Failed("the child process ended without an answer");
   if (message[0] == 'P') {
     notPrepared = message.substr(1);
     return FileStatus::Failed("not prepared");
@@ -157,6 +158,7 @@ TEST(DiskFileStore, AFailedSaveKeepsTheOldFileAndLeavesNoNewOne) {
       {"a folder no one may write in", 0555, BecomeUnprivileged, "Permission denied"},
       {"a file size limit of 0 bytes", 0755, LimitFilesToNothing, "File too large"},
   };
+  std::string skipped;  // a fault this machine cannot make, and why
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDirectory folder;
@@ -169,16 +171,17 @@ TEST(DiskFileStore, AFailedSaveKeepsTheOldFileAndLeavesNoNewOne) {
     const FileStatus status = InChild(
         c.prepare, [&] { return files.Replace("DEFAULT.DAT", "1\r\n1\r\n0\r\n"); }, notPrepared);
 
+    fs::permissions(folder.path(), fs::perms(0755));
     if (!notPrepared.empty()) {
-      ADD_FAILURE() << notPrepared;
-    } else {
-      EXPECT_FALSE(status.ok);
-      EXPECT_EQ(status.reason, c.reason);
+      skipped += std::string(c.name) + ": " + notPrepared + "; ";
+      continue;
     }
+    EXPECT_FALSE(status.ok);
+    EXPECT_EQ(status.reason, c.reason);
     EXPECT_EQ(folder.Read("DEFAULT.DAT"), "2\r\n2\r\n1\r\n");
     EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"DEFAULT.DAT"});
-    fs::permissions(folder.path(), fs::perms(0755));
   }
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST(DiskFileStore, ASavedFileHasThePermissionsOfANewFile) {
@@ -249,8 +252,10 @@ TEST(DiskFileStore, WhatIsNotARegularFileIsRefusedAtOnce) {
       const std::set<std::string> namesBefore = NamesIn(folder.path());
       DiskFileStore files(folder.path());
       for (const Operation& operation : operations) {
-        SCOPED_TRACE(::testing::Message() << kind.name << " as " << name << ", " << operation.name);
-        const HangGuard guard(operation.name);
+        const std::string what =
+            std::string(operation.name) + " of " + kind.name + " as " + std::string(name);
+        SCOPED_TRACE(what);
+        const HangGuard guard(what);
         const FileStatus status = operation.run(files, name);
         EXPECT_FALSE(status.ok);
         EXPECT_EQ(status.reason, "not a regular file");
