@@ -22,6 +22,8 @@ struct FileStatus {
   }
 };
 
+// Each operation fails at once, as "not a regular file", where the name stands for a pipe, a
+// device or a folder: the program never waits on one, nor writes into it.
 class FileStore {
  public:
   virtual ~FileStore() = default;
