@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # How korval ends when the keyboard goes away: Ctrl-C at a prompt ends it with 130 and the
-# terminal given back in its normal mode; a terminal that is lost under it (one that sends
-# it no SIGHUP, as when korval is not in the terminal's session) ends it with 100, the
-# status of the end of keyboard input, rather than leaving it waiting for ever.
+# terminal given back in its normal mode; a terminal lost under it without a SIGHUP ends
+# it with 100, the status of the end of keyboard input, rather than leaving it waiting
+# for ever on a terminal that is gone.
 source "$(dirname "$0")/lib.bash"
 printf '1\r\n1\r\n0\r\n' > "$WORK/DEFAULT.DAT"
 start_korval_to_menu
@@ -11,22 +11,21 @@ status=$(wait_exit)
 [ "$status" = "130" ] || fail "exit status after Ctrl-C: $status"
 expect_terminal_restored
 
-# The lost terminal: korval in a session of its own, whose exit status a shell in that
-# session keeps; then the tmux server, and with it the terminal, goes away.
+# The lost terminal: the shell that starts korval ignores the hangup, so that no SIGHUP
+# reaches korval, and keeps its exit status; then the tmux server, and with it the
+# terminal, goes away.
 SOCKET="korval-e2e-$$-lost"
 SOCKETS+=("$SOCKET")
 rm -f "$WORK/status"
 tmux -u -L "$SOCKET" -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 \
-  "cd '$WORK' && setsid sh -c \"'$KORVAL_BIN'; echo \\\$? > '$WORK/status'\"; exec sleep 600"
+  "cd '$WORK' && trap '' HUP && '$KORVAL_BIN'; echo \$? > '$WORK/status'"
 tmux -L "$SOCKET" set-option -g status off >/dev/null
 wait_for "Graphics error : "
 keys Enter
 wait_for "WELCOME TO KORVAL Version 5.4"
 keys Enter Enter
 wait_for_row 24 " Select ITEM No.:"
-pane=$(tmux -L "$SOCKET" display-message -p -t "$SESSION" '#{pane_pid}')
-session_shell=$(pgrep -n -P "$pane" -x sh)
-pid=$(pgrep -n -P "$session_shell")
+pid=$(korval_pid)
 tmux -L "$SOCKET" kill-server
 for _ in $(seq 1 200); do
   [ -s "$WORK/status" ] && break
