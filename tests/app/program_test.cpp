@@ -4,6 +4,7 @@
 #include "shell/results_file.h"
 #include "support/faulty_file_store.h"
 #include "support/program_harness.h"
+#include "support/report_lines.h"
 
 namespace korval::testing {
 namespace {
@@ -52,7 +53,7 @@ TEST(Program, StartsShowsTheMenuAndExitsWithStatusZero) {
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(run.screen().RowTrimmed(row), "") << row;
   EXPECT_EQ(run.screen().CursorRow(), 1);
   EXPECT_EQ(run.screen().CursorColumn(), 1);
-  EXPECT_EQ(run.dir.Read("MIXDAT.OUT"), shell::JoinLines(shell::ResultsBanner()));
+  EXPECT_EQ(run.dir.Read("MIXDAT.OUT"), kResultsBannerText);
 }
 
 TEST(Program, WelcomePagesShowTheSettingsInForce) {

@@ -4,13 +4,21 @@
 # keyboard. Each time korval goes on or ends as it should, with the terminal restored.
 source "$(dirname "$0")/lib.bash"
 
-# 1. A working directory korval may read but not write (it runs as nobody there).
-chmod 755 "$WORK"
+# Root writes through any file's or folder's permissions, so when the test runs as root
+# korval runs as nobody in the folders whose permissions it must meet; any other user is
+# refused by them as it is.
+if [ "$(id -u)" = 0 ]; then
+  AS_ANOTHER_USER="setpriv --reuid=65534 --regid=65534 --clear-groups"
+  chmod 755 "$WORK"
+else
+  AS_ANOTHER_USER=""
+fi
+
+# 1. A working directory korval may read but not write.
 mkdir "$WORK/readonly"
 printf '1\r\n1\r\n0\r\n' > "$WORK/readonly/DEFAULT.DAT"
 chmod 555 "$WORK/readonly"
-KORVAL_DIR="$WORK/readonly" KORVAL_WRAP="setpriv --reuid=65534 --regid=65534 --clear-groups" \
-  start_korval
+KORVAL_DIR="$WORK/readonly" KORVAL_WRAP="$AS_ANOTHER_USER" start_korval
 wait_for "Graphics error : "
 keys Enter
 wait_for "WELCOME TO KORVAL Version 5.4"
@@ -21,7 +29,9 @@ wait_for " Select ITEM No.:"
 keys "14" Enter
 wait_for " DEFAULT.DAT: Permission denied; not saved, kept for this run"
 keys Enter
-wait_for " 14 : Units           :  Imperial"
+wait_for_row 24 " Select ITEM No.:"
+[ "$(screen_text | sed -n 17p)" = " 14 : Units           :  Imperial" ] ||
+  fail "a toggle that could not be saved did not hold for the run"
 keys "12" Enter
 wait_for " MIXDAT.OUT: No such file or directory"
 keys Enter
@@ -35,22 +45,20 @@ expect_terminal_restored
 mkdir "$WORK/writable"
 chmod 777 "$WORK/writable"
 printf '1\r\n1\r\n0\r\n' > "$WORK/writable/DEFAULT.DAT"
-KORVAL_DIR="$WORK/writable" KORVAL_WRAP="setpriv --reuid=65534 --regid=65534 --clear-groups" \
-  start_korval
+KORVAL_DIR="$WORK/writable" KORVAL_WRAP="$AS_ANOTHER_USER" start_korval
 wait_for "Graphics error : "
 keys Enter Enter Enter
 wait_for " Select ITEM No.:"
 chmod 444 "$WORK/writable/MIXDAT.OUT"
-banner=$(cat "$WORK/writable/MIXDAT.OUT")
 keys "1" Enter
 wait_for " Press RETURN to continue..."
 keys Enter
 wait_for " 4 : Write results to file"
 keys "4" Enter
 wait_for " MIXDAT.OUT: Permission denied"
-[ "$(cat "$WORK/writable/MIXDAT.OUT")" = "$banner" ] || fail "MIXDAT.OUT changed"
+expect_results_banner "$WORK/writable/MIXDAT.OUT"
 keys Enter
-rm "$WORK/writable/MIXDAT.OUT"
+rm -f "$WORK/writable/MIXDAT.OUT"
 keys "4" Enter
 wait_for " MIXDAT.OUT: No such file or directory"
 keys Enter "5" Enter
@@ -119,11 +127,13 @@ keys C-c
 [ "$(wait_exit)" = "130" ] || fail "exit status after Ctrl-C while paging"
 expect_terminal_restored
 
-# 6. Escape and control keys typed at a prompt are not typed text.
+# 6. Escape and control keys typed at a prompt are not typed text: only the printable
+# characters after the escape show, and Enter erases them as any text that is not a number.
 start_korval_to_menu
-keys Escape "[31m" C-g C-a Enter
-sleep 0.3
-[ "$(screen_text | sed -n 24p)" = " Select ITEM No.:" ] || fail "typed escape text not erased"
+keys Escape "[31m" C-g C-a "9"
+wait_for_row 24 " Select ITEM No.: [31m9"
+keys Enter
+wait_for_row 24 " Select ITEM No.:"
 keys "19" Enter
 [ "$(wait_exit)" = "0" ] || fail "exit status after typed escape keys"
 echo "1 passed, 0 failed"

@@ -9,6 +9,8 @@ SESSION=korval
 SOCKETS=()
 cleanup() {
   for s in "${SOCKETS[@]}"; do tmux -L "$s" kill-server 2>/dev/null || true; done
+  # A folder a test made read-only keeps its files from being removed.
+  chmod -R u+rwX "$WORK" 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -39,6 +41,16 @@ wait_for() {
   fail "timed out waiting for: $1"
 }
 
+# Waits until row $1 of the screen (1 to 25, trailing blanks dropped) is exactly $2 (10 s at
+# most): for a check of what one row holds once the keys before it have been taken.
+wait_for_row() {
+  for _ in $(seq 1 200); do
+    if [ "$(screen_text | sed -n "$1p")" = "$2" ]; then return 0; fi
+    sleep 0.05
+  done
+  fail "timed out waiting for row $1 to be: '$2'; it is: '$(screen_text | sed -n "$1p")'"
+}
+
 # Waits for korval to end and prints its exit status.
 wait_exit() {
   for _ in $(seq 1 200); do
@@ -54,6 +66,29 @@ korval_pid() {
   local shell
   shell=$(tmux -L "$SOCKET" display-message -p -t "$SESSION" '#{pane_pid}')
   pgrep -n -P "$shell" -f "^$KORVAL_BIN\$" || pgrep -n -P "$shell" -x "$(basename "$KORVAL_BIN")"
+}
+
+# Fails unless file $1 is byte for byte MIXDAT.OUT as every start leaves it: an empty line,
+# the box of safety warnings, three empty lines, each line ended by CR LF.
+expect_results_banner() {
+  printf '%s\r\n' \
+    "" \
+    "******************************************************" \
+    "*                 KORVAL Ver. 5.4                    *" \
+    "*                                                    *" \
+    "*  Do NOT attempt to mix any gases unless you are a  *" \
+    "*  certified gas mixer!                              *" \
+    "*                                                    *" \
+    "*  Always verify the results from KORVAL using hand  *" \
+    "*  calculations or a different mixing program!       *" \
+    "*                                                    *" \
+    "*  Always analyze your gas prior to diving!          *" \
+    "*                                                    *" \
+    "*  Do NOT attempt to dive NITROX or TRIMIX unless    *" \
+    "*  you are certified to do so!                       *" \
+    "*                                                    *" \
+    "******************************************************" \
+    "" "" "" | cmp -s - "$1" || fail "$1 is not the MIXDAT.OUT banner: $(od -c "$1" | head -5)"
 }
 
 # Fails unless the pane is back in its normal screen mode.

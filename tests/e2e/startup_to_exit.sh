@@ -15,10 +15,10 @@ wait_for " Select ITEM No.:"
 screen_text | grep -qF " 15 : Gas Model       :  Real Gas" || fail "menu line 15"
 
 # Letters at the menu are erased and the same prompt waits.
-keys "abc" Enter
-wait_for " 19 : EXIT"
-sleep 0.2
-[ "$(screen_text | sed -n 24p)" = " Select ITEM No.:" ] || fail "letters not erased"
+keys "abc"
+wait_for_row 24 " Select ITEM No.: abc"
+keys Enter
+wait_for_row 24 " Select ITEM No.:"
 
 keys "11" Enter
 wait_for "    He     O2     N2"
@@ -42,7 +42,6 @@ wait_for " Select ITEM No.:"
 keys "19" Enter
 status=$(wait_exit)
 [ "$status" = "0" ] || fail "exit status $status"
-[ "$(tmux -L "$SOCKET" display-message -p -t "$SESSION" '#{alternate_on}')" = "0" ] ||
-  fail "terminal left in the alternate screen"
-head -c 200 "$WORK/MIXDAT.OUT" | grep -qF "KORVAL Ver. 5.4" || fail "MIXDAT.OUT banner"
+expect_terminal_restored
+expect_results_banner "$WORK/MIXDAT.OUT"
 echo "1 passed, 0 failed"

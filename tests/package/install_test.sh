@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: CPack builds it from this build tree; its control
-# data, file list and dependencies are checked; it is unpacked into an empty root, its
-# manual page renders, and the korval in it runs once in tmux from an empty directory to
-# the main menu and EXIT.
+# data, file list, copyright file and dependencies are checked; it is unpacked into an
+# empty root, its manual page renders, and the korval in it runs once in tmux from an
+# empty directory to the main menu and EXIT.
 # Usage: install_test.sh BUILD_DIR PROJECT_VERSION
 set -euo pipefail
 build=$(realpath "$1")
@@ -23,13 +23,40 @@ deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || die "version $(dpkg-deb -f "$deb" Version)"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || die "architecture"
 
-# Exactly the program and its manual page, nothing left over from the build.
+# Exactly the program, its copyright file and its manual page, nothing left over from the
+# build.
 files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort | tr '\n' ' ')
-[ "$files" = "./usr/bin/korval ./usr/share/man/man1/korval.1 " ] || die "package files: $files"
+[ "$files" = "./usr/bin/korval ./usr/share/doc/korval/copyright ./usr/share/man/man1/korval.1 " ] ||
+  die "package files: $files"
 
 dpkg-deb -x "$deb" "$out/root"
 korval="$out/root/usr/bin/korval"
 [ -x "$korval" ] || die "no executable usr/bin/korval"
+
+# The copyright file in Debian's machine-readable format says what LICENSE says: its
+# copyright line for every file, and its text as the Expat licence, indented one space
+# with "." for a blank line. The Hershey font's notice is quoted as hershey-fonts-data
+# gives it, since its licence asks for it to be distributed with the font data.
+copyright="$out/root/usr/share/doc/korval/copyright"
+license="$(dirname "$0")/../../LICENSE"
+[ -f "$copyright" ] || die "no usr/share/doc/korval/copyright"
+[ "$(head -1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+  die "copyright Format line: $(head -1 "$copyright")"
+grep -qx "Upstream-Name: KORVAL" "$copyright" || die "copyright Upstream-Name"
+# The continuation lines of a "License: NAME" line of file $1.
+license_text() { awk -v name="License: $2" '$0 == name { on = 1; next } on && /^ / { print; next } { on = 0 }' "$1"; }
+every_file=$(awk 'BEGIN { RS = "" } /^Files: \*\n/' "$copyright")
+[ "$every_file" = "Files: *
+Copyright: $(sed -n '1s/^Copyright (c) //p' "$license")
+License: Expat" ] || die "copyright paragraph of every file: $every_file"
+expat=$(license_text "$copyright" Expat)
+wanted_expat=$(sed -n '/^Permission /,$p' "$license" | sed 's/^$/./; s/^/ /')
+[ -n "$expat" ] && [ "$expat" = "$wanted_expat" ] ||
+  die "the Expat licence text is not LICENSE's: $(diff <(echo "$wanted_expat") <(echo "$expat") || true)"
+hershey=$(license_text "$copyright" hershey-license)
+grep -qF "The Hershey Fonts were originally created by Dr." <<<"$hershey" &&
+  [ "$hershey" = "$(license_text /usr/share/doc/hershey-fonts-data/copyright hershey-license)" ] ||
+  die "the Hershey font notice differs from hershey-fonts-data's: $hershey"
 
 # The Debian package that owns a shared library, whichever of /lib and /usr/lib dpkg
 # has it under.

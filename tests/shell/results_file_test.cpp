@@ -4,6 +4,7 @@
 
 #include "support/faulty_file_store.h"
 #include "support/program_harness.h"
+#include "support/report_lines.h"
 
 namespace korval::testing {
 namespace {
@@ -26,13 +27,8 @@ TEST(ResultsFile, ReportHeaderIsTheCommonFrame) {
   EXPECT_EQ(shell::JoinLines({"a", ""}), "a\r\n\r\n");
 }
 
-TEST(ResultsFile, TheBannerIsNineteenLines) {
-  const shell::Report banner = shell::ResultsBanner();
-  ASSERT_EQ(banner.size(), 19u);
-  EXPECT_EQ(banner[0], "");
-  EXPECT_EQ(banner[2], "*                 KORVAL Ver. 5.4                    *");
-  for (size_t i = 1; i <= 15; ++i) EXPECT_EQ(banner[i].size(), 54u) << "line " << i;
-  EXPECT_EQ(banner[16] + banner[17] + banner[18], "");
+TEST(ResultsFile, TheBannerIsTheBoxOfSafetyWarnings) {
+  EXPECT_EQ(shell::JoinLines(shell::ResultsBanner()), kResultsBannerText);
 }
 
 TEST(ResultsFile, ShowsEveryLineInPagesOfEighteen) {
@@ -100,12 +96,12 @@ TEST(ResultsFile, AReportThatCannotBeWrittenLosesNothingAlreadyThere) {
   shell::StartResultsFile(ctx);
   files.failAppend = "Read-only file system";
   shell::AppendReport(ctx, {"report"});
-  EXPECT_EQ(dir.Read("MIXDAT.OUT"), shell::JoinLines(shell::ResultsBanner()));
+  EXPECT_EQ(dir.Read("MIXDAT.OUT"), kResultsBannerText);
   EXPECT_EQ(con.screen().RowTrimmed(1), " MIXDAT.OUT: Read-only file system");
   EXPECT_TRUE(terminal.ScriptDone());  // the wait took the Enter
   files.failAppend.clear();
   shell::AppendReport(ctx, {"one", "two"});
-  EXPECT_EQ(dir.Read("MIXDAT.OUT"), shell::JoinLines(shell::ResultsBanner()) + "one\r\ntwo\r\n");
+  EXPECT_EQ(dir.Read("MIXDAT.OUT"), kResultsBannerText + "one\r\ntwo\r\n");
 }
 
 }  // namespace

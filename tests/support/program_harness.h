@@ -15,6 +15,7 @@
 #include "shell/file_store.h"
 #include "shell/results_file.h"
 #include "support/pane_rows.h"
+#include "support/report_lines.h"
 #include "support/scripted_terminal.h"
 #include "support/temp_directory.h"
 
@@ -88,8 +89,14 @@ struct ProgramRun {
   }
 
   // What MIXDAT.OUT holds after the banner written at start-up: the reports the run wrote.
+  // A file that does not start with the banner is a test failure, and is given whole.
   std::string Reports() const {
-    return dir.Read("MIXDAT.OUT").substr(shell::JoinLines(shell::ResultsBanner()).size());
+    const std::string text = dir.Read("MIXDAT.OUT");
+    if (!text.starts_with(kResultsBannerText)) {
+      ADD_FAILURE() << "MIXDAT.OUT does not start with the banner:\n" << text;
+      return text;
+    }
+    return text.substr(kResultsBannerText.size());
   }
 
  private:
