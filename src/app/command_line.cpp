@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <cstdio>
+
 #include "app/version.h"
 
 namespace korval::app {
@@ -22,6 +24,26 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     command.unknown = arguments[1];
   }
   return command;
+}
+
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+  const CommandLine command =
+      ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+  switch (command.action) {
+    case CommandLine::Action::kRun:
+      return std::nullopt;
+    case CommandLine::Action::kHelp:
+      std::fputs(HelpText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::kVersion:
+      std::printf("%s\n", VersionText().c_str());
+      return 0;
+    case CommandLine::Action::kUnknownArgument:
+      break;
+  }
+  std::fprintf(stderr, "korval: unknown argument '%s'\n%s\n", command.unknown.c_str(),
+               UsageLine().c_str());
+  return 2;
 }
 
 std::string UsageLine() { return "Usage: korval [--help | --version]"; }

@@ -3,6 +3,7 @@
 // terminal and without touching a file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,11 @@ struct CommandLine {
 // No arguments: run. One of --help / -h or --version / -V: that. Anything else, or more
 // than one argument: the first argument that is not understood.
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments);
+
+// What every back end's main does first: answers --help and --version on standard output
+// (status 0) and refuses anything else on standard error (status 2); nullopt when the program
+// is to run. Needs no terminal and touches no file.
+std::optional<int> AnswerCommandLine(int argc, char** argv);
 
 // "Usage: korval [--help | --version]"
 std::string UsageLine();
