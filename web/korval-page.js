@@ -1,12 +1,11 @@
 // The page around KORVAL: an 80 x 25 xterm.js terminal scaled to fit the window, the
 // picture canvas over it, the notices, the download of MIXDAT.OUT, and the program itself
 // (korval.js), which reaches the page through Module.korvalPage and takes keys through
-// Module.korvalInput (see src/terminals/web/korval_web_library.js).
+// Module.korvalInput (src/terminals/web/web_terminal_library.js).
 'use strict';
 
 (function () {
   const RESULTS_PATH = '/korval/results/MIXDAT.OUT';
-  const ENDED_LINE = 'KORVAL has ended. Reload the page to start again.';
 
   const box = document.getElementById('screen-box');
   const screen = document.getElementById('screen');
@@ -52,11 +51,9 @@
     picture = null;
   }
 
-  function ended(problem) {
+  // The program has written its last line: the terminal takes no more keys.
+  function ended() {
     closePicture();
-    let text = '\x1b[2J\x1b[H\x1b[?25l';
-    if (problem) text += 'KORVAL stopped: ' + problem + '\r\n';
-    term.write(text + ENDED_LINE);
     term.options.disableStdin = true;
     document.body.dataset.korval = 'ended';
   }
@@ -90,7 +87,11 @@
         ended: ended,
       },
       print: (text) => console.log(text),
-      printErr: (text) => console.error(text),
+      // What the native program would say on standard error (a fault) is said on the page.
+      printErr: (text) => {
+        console.error(text);
+        notice(text);
+      },
       onRuntimeInitialized: () => {
         document.body.dataset.korval = 'running';
         for (const text of earlyInput.splice(0)) window.Module.korvalInput(text);

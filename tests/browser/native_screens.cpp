@@ -27,7 +27,8 @@ using korval::console::Screen;
 
 class ChunkedTerminal : public korval::console::Terminal {
  public:
-  explicit ChunkedTerminal(std::vector<std::string> chunks) : chunks_(chunks.begin(), chunks.end()) {
+  explicit ChunkedTerminal(std::vector<std::string> chunks)
+      : chunks_(chunks.begin(), chunks.end()) {
     TypeNextChunk();
   }
 
@@ -69,7 +70,8 @@ class ChunkedTerminal : public korval::console::Terminal {
 std::string JsonRow(const Screen& screen, int row) {
   std::string text = "\"";
   for (int column = 1; column <= Screen::kColumns; ++column) {
-    const char32_t c = korval::console::Cp437ToUnicode(static_cast<unsigned char>(screen.At(column, row)));
+    const char32_t c =
+        korval::console::Cp437ToUnicode(static_cast<unsigned char>(screen.At(column, row)));
     if (c == U'"' || c == U'\\') text += '\\';
     korval::console::AppendUtf8(c, text);
   }

@@ -118,8 +118,7 @@ TEST(VtScreenUpdate, SendsOnlyWhatChangedInTheFewestBytes) {
       {"nothing changed", PromptAtRow10, [](Screen&) {}, ""},
       {"a typed digit where the cursor stands: the digit alone", PromptAtRow10,
        [](Screen& s) { s.Write("5"); }, "5"},
-      {"a change away from the cursor: its position first, then the cursor back",
-       PromptAtRow10,
+      {"a change away from the cursor: its position first, then the cursor back", PromptAtRow10,
        [](Screen& s) {
          s.GotoXY(1, 3);
          s.Write("N");

@@ -16,8 +16,7 @@ shell::FileStatus BrowserFiles::Read(std::string_view name, std::string& content
   return StoreOf(name).Read(name, content);
 }
 
-shell::FileStatus BrowserFiles::Append(std::string_view name, std::string_view data,
-                                       bool create) {
+shell::FileStatus BrowserFiles::Append(std::string_view name, std::string_view data, bool create) {
   return Changed(name, StoreOf(name).Append(name, data, create));
 }
 
