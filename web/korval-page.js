@@ -28,7 +28,7 @@
     const height = screen.offsetHeight;
     if (width === 0 || height === 0) return;
     const roomWidth = window.innerWidth - 16;
-    const roomHeight = window.innerHeight - 160;  // the warning and the button under it
+    const roomHeight = window.innerHeight - 190;  // the warning, the button and the licences
     const scale = Math.max(0.2, Math.min(roomWidth / width, roomHeight / height));
     screen.style.transform = 'scale(' + scale + ')';
     box.style.width = Math.floor(width * scale) + 'px';
@@ -87,10 +87,11 @@
         ended: ended,
       },
       print: (text) => console.log(text),
-      // What the native program would say on standard error (a fault) is said on the page.
+      // The program's own word on a fault ("korval: " and the reason, on standard error
+      // natively) is said on the page too; Emscripten's remarks stay in the console.
       printErr: (text) => {
         console.error(text);
-        notice(text);
+        if (text.startsWith('korval: ')) notice(text);
       },
       onRuntimeInitialized: () => {
         document.body.dataset.korval = 'running';
