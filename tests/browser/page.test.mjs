@@ -109,8 +109,9 @@ test('a paste is typed ahead key by key, as the native program reads the same ke
        const native = await h.runNative([...typed, pasted]);
        const {page, problems} = await h.openPage(browser, origin);
        await h.playAlongNative(page, typed, {screens: native.screens.slice(0, typed.length)});
+       const paste = (p, keys) => p.evaluate((k) => window.korvalTerminal.paste(k), keys);
        await h.playAlongNative(page, [pasted], {screens: native.screens.slice(typed.length)},
-                               (p, keys) => p.evaluate((k) => window.korvalTerminal.paste(k), keys));
+                               paste);
        assert.deepEqual(problems, []);
        await page.close();
      });
