@@ -102,6 +102,23 @@ test('a Nitrox and a Trimix fill in Real Gas: the native screens, and MIXDAT.OUT
        await page.close();
      });
 
+test('the Heliair table, the updates and MIXDAT.OUT shown: the native screens',
+     {timeout: 90000}, async () => {
+       // Item 11 waits for a key alone; item 18 has five pages; item 12 pages the banner.
+       const chunks = [
+         ...START, '11\n', '\n', '18\n', '\n', '\n', '\n', '\n', '\n', '12\n', '\n',
+       ];
+       const native = await h.runNative(chunks);
+       const shown = (i) => native.screens[START.length + i].rows;
+       assert.match(shown(0)[0], /^ +He +O2 +N2 +He/);
+       assert.equal(shown(2)[0], ' Updates from Ver.5.3 to Ver.5.4 :');
+       assert.ok(shown(8).includes(' *  Always analyze your gas prior to diving!          *'));
+       const {page, problems} = await h.openPage(browser, origin);
+       await h.playAlongNative(page, chunks, native);
+       assert.deepEqual(problems, []);
+       await page.close();
+     });
+
 test('a paste is typed ahead key by key, as the native program reads the same keys',
      {timeout: 60000}, async () => {
        const typed = [...START, '17\n', '232\n', '15\n'];
