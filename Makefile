@@ -9,11 +9,15 @@ WERROR ?= OFF
 KORVAL_BIN := $(abspath $(BUILD_DIR)/korval)
 
 .PHONY: help deps configure build run test fuzz fuzz-long bench format format-check \
-        release-check clean install package readme-screens
+        release-check clean install package readme-screens web serve test-web web-measure
 
 help:
 	@echo "make run            build and start KORVAL in RUN_DIR (default ./run)"
-	@echo "make test           build and run every test, normal and under the sanitizers"
+	@echo "make test           build and run every test, normal, under the sanitizers, in a browser"
+	@echo "make web            the browser build: a static site in build/web/site"
+	@echo "make serve          serve build/web/site at http://127.0.0.1:SERVE_PORT/ (8000; 0: any)"
+	@echo "make test-web       the page in headless Chromium against the native program"
+	@echo "make web-measure    the page's size, load time and bytes per typed digit"
 	@echo "make fuzz           a short fuzz run of each target (FUZZ_SECONDS=30)"
 	@echo "make fuzz-long      an hour per fuzz target"
 	@echo "make bench          the benchmarks"
@@ -40,12 +44,35 @@ run: build
 	@cd "$(RUN_DIR)" && "$(KORVAL_BIN)"
 
 # Every test twice: in the normal build, and under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; then the browser build's page in headless Chromium.
 test: build
 	@ctest --preset $(PRESET)
 	@cmake --preset asan -DKORVAL_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
+	@$(MAKE) --no-print-directory test-web
+
+# The browser build: the program as WebAssembly, the page and xterm.js in build/web/site, a
+# static folder for any static host. Its tests compare the page with the native build's
+# program, run by native_screens of that build.
+NATIVE_SCREENS := $(abspath $(BUILD_DIR))/tests/browser/native_screens
+web: deps
+	@cmake --preset web -DKORVAL_WERROR=$(WERROR) -DKORVAL_NATIVE_SCREENS=$(NATIVE_SCREENS) >/dev/null
+	@cmake --build --preset web
+
+# The site on this machine only, for a look in a browser; python3 prints the address.
+SERVE_PORT ?= 8000
+serve: web
+	@python3 -u -m http.server --bind 127.0.0.1 --directory build/web/site $(SERVE_PORT)
+
+# Each test and the whole run have a time limit (tests/browser/CMakeLists.txt).
+test-web: build web
+	@ctest --preset web
+
+# What the goals in the README's "In a browser" are measured with; SCREENSHOT=docs/web-page.png
+# also rewrites the page's picture after a fill.
+web-measure: web
+	@node build/web/tests/browser/measure.mjs build/web/site $(SCREENSHOT)
 
 # The libFuzzer targets: a short run from the committed seeds (CI), or a long one.
 FUZZ_SECONDS ?= 30

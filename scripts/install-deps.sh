@@ -5,12 +5,17 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 want=${1:-}
 missing=()
+# What installed packages provide counts as installed: NodeSource's nodejs brings its own npm,
+# which Debian's npm package would replace.
+provided=$(dpkg-query -W -f='${db:Status-Status} ${Provides}\n' 2>/dev/null |
+  sed -n 's/^installed //p' | tr ',' '\n' | sed 's/ *(.*//; s/^ *//')
 while read -r pkg group _; do
   pkg=${pkg%%#*}
   [ -z "$pkg" ] && continue
   case "$group" in \#*) group="" ;; esac
   [ "$group" = "$want" ] || continue
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' &&
+    ! grep -qx "$pkg" <<<"$provided"; then
     missing+=("$pkg")
   fi
 done < "$here/packages.txt"

@@ -1,7 +1,6 @@
 #include "shell/file_store.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,17 +83,11 @@ FileStatus OpenRegular(const std::filesystem::path& path, int flags, Descriptor&
 
 // The name of a new file for a save: the target's name and 16 hex digits drawn from the
 // system's random source, which no one sharing the folder can guess ahead of the save.
+// getentropy fills all of it or fails, and is there wherever the program runs: the C
+// libraries of Linux and the BSDs, and Emscripten's, which draws on the browser's crypto.
 bool TemporaryName(std::string_view target, std::string& name) {
   unsigned char bytes[8];
-  size_t got = 0;
-  while (got < sizeof bytes) {
-    const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    got += static_cast<size_t>(n);
-  }
+  if (::getentropy(bytes, sizeof bytes) != 0) return false;
   static constexpr char kHex[] = "0123456789abcdef";
   name = std::string(target) + ".";
   for (const unsigned char byte : bytes) {

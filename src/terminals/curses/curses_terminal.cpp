@@ -18,6 +18,7 @@
 
 #include "graphics/terminal_graphics.h"
 #include "terminals/curses/glyph_fallback.h"
+#include "terminals/vt/vt_keys.h"
 
 namespace korval::terminals {
 namespace {
@@ -250,11 +251,7 @@ std::optional<Key> CursesTerminal::Translate(int status, unsigned int code) {
         return std::nullopt;
     }
   }
-  if (code == '\r' || code == '\n') return console::kEnter;
-  if (code == 127 || code == 8) return console::kBackspace;
-  if (code == '\t') return ' ';
-  if (code >= 32 && code < 127) return static_cast<Key>(code);
-  return std::nullopt;  // other control keys and characters outside ASCII are not typed
+  return KeyOfCharacter(code);  // as every back end types a character
 }
 
 std::optional<Key> CursesTerminal::NextKey(int timeoutMs) {

@@ -1,0 +1,38 @@
+// The program's two files in the browser. DEFAULT.DAT lives in a folder kept in the page's
+// IndexedDB, read back from it before the settings are loaded and written out to it after
+// every change, so that a toggle is there at the next visit; a browser that keeps nothing (a
+// private window) has the folder in memory instead, and the page says so once. MIXDAT.OUT
+// lives in memory: the program empties it at every start anyway, and the page's download
+// button hands it to the diver.
+#pragma once
+
+#include "shell/file_store.h"
+
+namespace korval::app {
+
+class BrowserFiles : public shell::FileStore {
+ public:
+  static constexpr const char* kSettingsFolder = "/korval/settings";
+  static constexpr const char* kResultsFolder = "/korval/results";
+
+  // Waits (the page goes on meanwhile) until IndexedDB has given the settings folder back,
+  // or has refused.
+  BrowserFiles();
+
+  shell::FileStatus Read(std::string_view name, std::string& content) override;
+  shell::FileStatus Append(std::string_view name, std::string_view data, bool create) override;
+  shell::FileStatus Truncate(std::string_view name) override;
+  shell::FileStatus Replace(std::string_view name, std::string_view data) override;
+
+ private:
+  shell::DiskFileStore& StoreOf(std::string_view name) {
+    return name == shell::kSettingsFileName ? settings_ : results_;
+  }
+  // After a change to `name`: a change to DEFAULT.DAT is written out to IndexedDB.
+  shell::FileStatus Changed(std::string_view name, shell::FileStatus status);
+
+  shell::DiskFileStore settings_{kSettingsFolder};
+  shell::DiskFileStore results_{kResultsFolder};
+};
+
+}  // namespace korval::app
