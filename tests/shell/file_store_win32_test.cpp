@@ -1,0 +1,168 @@
+// The file store on Windows, run under Wine: the files' bytes exactly as KORVAL writes them
+// (CR LF stays CR LF, with no text mode to double it), a save that leaves the old file or the
+// new one and nothing else, a folder at a file's name refused, and every failure named with
+// the system's own message.
+#include <gtest/gtest.h>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "shell/file_store.h"
+#include "support/temp_directory.h"
+
+namespace korval::shell {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDirectory;
+
+std::set<std::string> NamesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// What the system says for `code` through its other, narrow message call, as a diver reads it
+// after " DEFAULT.DAT: ": the line end and the full stop dropped.
+std::string SystemText(DWORD code) {
+  char text[512] = {};
+  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                      nullptr, code, 0, text, sizeof text, nullptr);
+  std::string message(text, length);
+  while (!message.empty() && std::string("\r\n .").find(message.back()) != std::string::npos) {
+    message.pop_back();
+  }
+  return message;
+}
+
+TEST(DiskFileStoreOnWindows, WritesTheFilesBytesExactly) {
+  // Line ends as the program writes them, a lone line feed and a code page 437 byte (the
+  // degree sign) among them: a text-mode write would make "\r\n" into "\r\r\n".
+  const std::string settings = "2\r\n1\r\n0\r\n";
+  const std::string banner = "\r\n*  KORVAL  *\r\n";
+  const std::string report = " T [\xF8" "C] : 20\r\nlone\nend";
+  TempDirectory folder;
+  DiskFileStore files(folder.path());
+
+  ASSERT_TRUE(files.Replace(kSettingsFileName, settings).ok);
+  ASSERT_TRUE(files.Truncate(kResultsFileName).ok);
+  ASSERT_TRUE(files.Append(kResultsFileName, banner, false).ok);
+  ASSERT_TRUE(files.Append(kResultsFileName, report, false).ok);
+
+  EXPECT_EQ(folder.Read("DEFAULT.DAT"), settings);
+  EXPECT_EQ(folder.Read("MIXDAT.OUT"), banner + report);
+  std::string read;
+  ASSERT_TRUE(files.Read(kResultsFileName, read).ok);
+  EXPECT_EQ(read, banner + report);
+  // A save over the old file, and emptying where it stands.
+  ASSERT_TRUE(files.Replace(kSettingsFileName, "1\r\n2\r\n1\r\n").ok);
+  EXPECT_EQ(folder.Read("DEFAULT.DAT"), "1\r\n2\r\n1\r\n");
+  ASSERT_TRUE(files.Truncate(kResultsFileName).ok);
+  EXPECT_EQ(folder.Read("MIXDAT.OUT"), "");
+  EXPECT_EQ(NamesIn(folder.path()), (std::set<std::string>{"DEFAULT.DAT", "MIXDAT.OUT"}));
+}
+
+TEST(DiskFileStoreOnWindows, AppendCreatesTheFileOnlyWhenAskedTo) {
+  TempDirectory folder;
+  DiskFileStore files(folder.path());
+  const FileStatus missing = files.Append(kResultsFileName, "x\r\n", false);
+  EXPECT_FALSE(missing.ok);
+  EXPECT_TRUE(missing.notFound);
+  EXPECT_EQ(missing.reason, SystemText(ERROR_FILE_NOT_FOUND));
+  EXPECT_FALSE(folder.Exists("MIXDAT.OUT"));
+  ASSERT_TRUE(files.Append(kResultsFileName, "x\r\n", true).ok);
+  EXPECT_EQ(folder.Read("MIXDAT.OUT"), "x\r\n");
+}
+
+TEST(DiskFileStoreOnWindows, FailuresAreNamedWithTheSystemsMessage) {
+  TempDirectory folder;
+  const std::string reading = [&] {
+    DiskFileStore files(folder.path());
+    std::string content;
+    const FileStatus status = files.Read(kSettingsFileName, content);
+    EXPECT_TRUE(status.notFound);
+    return status.reason;
+  }();
+  EXPECT_EQ(reading, SystemText(ERROR_FILE_NOT_FOUND));
+  EXPECT_FALSE(reading.empty());
+  EXPECT_NE(reading.back(), '.');
+  EXPECT_EQ(reading.find_first_of("\r\n"), std::string::npos);
+
+  // A folder that is not there: the save cannot even make its new file.
+  DiskFileStore nowhere(folder.path() / "gone");
+  const FileStatus saving = nowhere.Replace(kSettingsFileName, "1\r\n1\r\n0\r\n");
+  EXPECT_FALSE(saving.ok);
+  EXPECT_EQ(saving.reason, SystemText(ERROR_PATH_NOT_FOUND));
+}
+
+TEST(DiskFileStoreOnWindows, AFailedSaveKeepsTheOldFileAndLeavesNoNewOne) {
+  // Another program holds DEFAULT.DAT open and lets no one delete or rename it (an editor
+  // that locks what it edits): the rename over it fails.
+  TempDirectory folder;
+  folder.Write("DEFAULT.DAT", "2\r\n2\r\n1\r\n");
+  const HANDLE held = CreateFileW((folder.path() / "DEFAULT.DAT").c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  DiskFileStore files(folder.path());
+
+  const FileStatus status = files.Replace(kSettingsFileName, "1\r\n1\r\n0\r\n");
+
+  CloseHandle(held);
+  EXPECT_FALSE(status.ok);
+  EXPECT_FALSE(status.notFound);
+  EXPECT_TRUE(status.reason == SystemText(ERROR_SHARING_VIOLATION) ||
+              status.reason == SystemText(ERROR_ACCESS_DENIED))
+      << status.reason;
+  EXPECT_EQ(folder.Read("DEFAULT.DAT"), "2\r\n2\r\n1\r\n");
+  EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"DEFAULT.DAT"});
+}
+
+TEST(DiskFileStoreOnWindows, AFolderAtAFilesNameIsRefusedAndLeftStanding) {
+  struct Operation {
+    const char* name;
+    std::function<FileStatus(FileStore&, std::string_view)> run;
+  } operations[] = {
+      {"Read",
+       [](FileStore& files, std::string_view name) {
+         std::string content;
+         return files.Read(name, content);
+       }},
+      {"Append",
+       [](FileStore& files, std::string_view name) { return files.Append(name, "x", false); }},
+      {"Append creating",
+       [](FileStore& files, std::string_view name) { return files.Append(name, "x", true); }},
+      {"Truncate", [](FileStore& files, std::string_view name) { return files.Truncate(name); }},
+      {"Replace", [](FileStore& files,
+                     std::string_view name) { return files.Replace(name, "1\r\n1\r\n0\r\n"); }},
+  };
+  for (const std::string_view name : {kSettingsFileName, kResultsFileName}) {
+    TempDirectory folder;
+    fs::create_directory(folder.path() / name);
+    DiskFileStore files(folder.path());
+    for (const Operation& operation : operations) {
+      SCOPED_TRACE(std::string(operation.name) + " of " + std::string(name));
+      const FileStatus status = operation.run(files, name);
+      EXPECT_FALSE(status.ok);
+      EXPECT_EQ(status.reason, "not a regular file");
+      EXPECT_FALSE(status.notFound);
+      EXPECT_TRUE(fs::is_directory(folder.path() / name));
+      EXPECT_TRUE(fs::is_empty(folder.path() / name));
+      EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{std::string(name)});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korval::shell
