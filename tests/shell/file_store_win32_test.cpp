@@ -18,12 +18,14 @@
 
 #include "shell/file_store.h"
 #include "support/temp_directory.h"
+#include "support/windows_message.h"
 
 namespace korval::shell {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::TempDirectory;
+using testing::WindowsMessage;
 
 std::set<std::string> NamesIn(const fs::path& folder) {
   std::set<std::string> names;
@@ -31,19 +33,6 @@ std::set<std::string> NamesIn(const fs::path& folder) {
     names.insert(entry.path().filename().string());
   }
   return names;
-}
-
-// What the system says for `code` through its other, narrow message call, as a diver reads it
-// after " DEFAULT.DAT: ": the line end and the full stop dropped.
-std::string SystemText(DWORD code) {
-  char text[512] = {};
-  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                      nullptr, code, 0, text, sizeof text, nullptr);
-  std::string message(text, length);
-  while (!message.empty() && std::string("\r\n .").find(message.back()) != std::string::npos) {
-    message.pop_back();
-  }
-  return message;
 }
 
 TEST(DiskFileStoreOnWindows, WritesTheFilesBytesExactly) {
@@ -79,7 +68,7 @@ TEST(DiskFileStoreOnWindows, AppendCreatesTheFileOnlyWhenAskedTo) {
   const FileStatus missing = files.Append(kResultsFileName, "x\r\n", false);
   EXPECT_FALSE(missing.ok);
   EXPECT_TRUE(missing.notFound);
-  EXPECT_EQ(missing.reason, SystemText(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(missing.reason, WindowsMessage(ERROR_FILE_NOT_FOUND));
   EXPECT_FALSE(folder.Exists("MIXDAT.OUT"));
   ASSERT_TRUE(files.Append(kResultsFileName, "x\r\n", true).ok);
   EXPECT_EQ(folder.Read("MIXDAT.OUT"), "x\r\n");
@@ -94,7 +83,7 @@ TEST(DiskFileStoreOnWindows, FailuresAreNamedWithTheSystemsMessage) {
     EXPECT_TRUE(status.notFound);
     return status.reason;
   }();
-  EXPECT_EQ(reading, SystemText(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(reading, WindowsMessage(ERROR_FILE_NOT_FOUND));
   EXPECT_FALSE(reading.empty());
   EXPECT_NE(reading.back(), '.');
   EXPECT_EQ(reading.find_first_of("\r\n"), std::string::npos);
@@ -103,7 +92,7 @@ TEST(DiskFileStoreOnWindows, FailuresAreNamedWithTheSystemsMessage) {
   DiskFileStore nowhere(folder.path() / "gone");
   const FileStatus saving = nowhere.Replace(kSettingsFileName, "1\r\n1\r\n0\r\n");
   EXPECT_FALSE(saving.ok);
-  EXPECT_EQ(saving.reason, SystemText(ERROR_PATH_NOT_FOUND));
+  EXPECT_EQ(saving.reason, WindowsMessage(ERROR_PATH_NOT_FOUND));
 }
 
 TEST(DiskFileStoreOnWindows, AFailedSaveKeepsTheOldFileAndLeavesNoNewOne) {
@@ -122,8 +111,8 @@ TEST(DiskFileStoreOnWindows, AFailedSaveKeepsTheOldFileAndLeavesNoNewOne) {
   CloseHandle(held);
   EXPECT_FALSE(status.ok);
   EXPECT_FALSE(status.notFound);
-  EXPECT_TRUE(status.reason == SystemText(ERROR_SHARING_VIOLATION) ||
-              status.reason == SystemText(ERROR_ACCESS_DENIED))
+  EXPECT_TRUE(status.reason == WindowsMessage(ERROR_SHARING_VIOLATION) ||
+              status.reason == WindowsMessage(ERROR_ACCESS_DENIED))
       << status.reason;
   EXPECT_EQ(folder.Read("DEFAULT.DAT"), "2\r\n2\r\n1\r\n");
   EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"DEFAULT.DAT"});
