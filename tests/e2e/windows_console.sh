@@ -117,7 +117,7 @@ grep -qF "*     NITROX   NITROX   NITROX   NITROX   NITROX     *" "$WORK/windows
   fail "no Nitrox report in MIXDAT.OUT"
 grep -qF "*          Trimix from Helium + Oxygen + Air         *" "$WORK/windows/MIXDAT.OUT" ||
   fail "no Trimix report in MIXDAT.OUT"
-! grep -q $'[^\r]$' "$WORK/windows/MIXDAT.OUT" || fail "a line of MIXDAT.OUT without CR LF"
+! grep -qv $'\r$' "$WORK/windows/MIXDAT.OUT" || fail "a line of MIXDAT.OUT without CR LF"
 [ "$(od -An -c "$WORK/windows/DEFAULT.DAT" | tr -d ' ')" = '1\r\n2\r\n0\r\n' ] ||
   fail "DEFAULT.DAT after the toggle: $(od -c "$WORK/windows/DEFAULT.DAT")"
 # The save left no new file behind.
