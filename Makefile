@@ -9,16 +9,18 @@ WERROR ?= OFF
 KORVAL_BIN := $(abspath $(BUILD_DIR)/korval)
 
 .PHONY: help deps configure build run test fuzz fuzz-long bench format format-check \
-        release-check clean install package readme-screens
+        release-check clean install package readme-screens deps-windows windows-build windows test-windows
 
 help:
 	@echo "make run            build and start KORVAL in RUN_DIR (default ./run)"
-	@echo "make test           build and run every test, normal and under the sanitizers"
+	@echo "make test           build and run every test, normal, under the sanitizers, on Wine"
 	@echo "make fuzz           a short fuzz run of each target (FUZZ_SECONDS=30)"
 	@echo "make fuzz-long      an hour per fuzz target"
 	@echo "make bench          the benchmarks"
 	@echo "make install        install under PREFIX (default /usr/local; DESTDIR honoured)"
 	@echo "make package        the Debian package in $(BUILD_DIR)"
+	@echo "make windows        the Windows zip, build/windows/korval-<version>-win64.zip"
+	@echo "make test-windows   build for Windows and run its tests under Wine"
 	@echo "make release-check  build and install without the tests and their libraries"
 	@echo "make format         format the sources with clang-format"
 	@echo "make format-check   fail on any source that is not formatted"
@@ -40,12 +42,35 @@ run: build
 	@cd "$(RUN_DIR)" && "$(KORVAL_BIN)"
 
 # Every test twice: in the normal build, and under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; then the Windows build's under Wine.
 test: build
 	@ctest --preset $(PRESET)
 	@cmake --preset asan -DKORVAL_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
+	@$(MAKE) --no-print-directory test-windows
+
+# The Windows console build: cross-compiled with mingw-w64, its programs (the build's font
+# table generator, the tests) run under Wine, in a Wine prefix of the build directory's own.
+deps-windows: deps
+	@bash scripts/install-deps.sh windows
+
+windows-build: deps-windows
+	@cmake --preset windows -DKORVAL_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset windows
+
+# The zip a Windows user downloads: korval.exe, README.txt and LICENSE.txt.
+windows: windows-build
+	@cd build/windows && cpack >/dev/null
+	@ls build/windows/korval-*-win64.zip
+
+# The unit tests under Wine, the program on Wine's console in tmux next to the POSIX
+# program (build/default/korval, built first), and the zip.
+test-windows: deps-windows
+	@cmake --preset default -DKORVAL_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset default
+	@$(MAKE) --no-print-directory windows-build
+	@ctest --preset windows
 
 # The libFuzzer targets: a short run from the committed seeds (CI), or a long one.
 FUZZ_SECONDS ?= 30

@@ -199,7 +199,9 @@ TEST(Win32TerminalInConsole, RedirectedInputOrOutputIsRefused) {
   CloseHandle(file);
 }
 
-// Last: the interruption stays for the rest of the process, as a signal does on POSIX.
+// Ctrl-C ends a wait for a key with the signal the POSIX build would report, and the
+// interruption holds for every later wait of the run, as a signal does on POSIX. (Wine
+// refuses to generate Ctrl-Break, so that one is left to a real Windows.)
 TEST(Win32TerminalInConsole, CtrlCInterruptsAWaitForAKeyAsSigint) {
   Win32Terminal terminal;
   ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0));
@@ -210,7 +212,9 @@ TEST(Win32TerminalInConsole, CtrlCInterruptsAWaitForAKeyAsSigint) {
     signal = interrupted.Signal();
   }
   EXPECT_EQ(signal, 2);
+  const ULONGLONG start = GetTickCount64();
   EXPECT_THROW(terminal.Sleep(5000), Interrupted);
+  EXPECT_LT(GetTickCount64() - start, 1000u);
 }
 
 // Writes the progress and every failure to the results file.
