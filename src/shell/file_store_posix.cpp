@@ -1,6 +1,4 @@
 // DiskFileStore on POSIX systems, through the system's file calls.
-#include "shell/file_store.h"
-
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -11,6 +9,7 @@
 #include <utility>
 
 #include "shell/disk_file_parts.h"
+#include "shell/file_store.h"
 
 namespace korval::shell {
 namespace {

@@ -32,10 +32,9 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // " DEFAULT.DAT: " and the message read as on POSIX, where the C library's text has neither.
 std::string SystemMessage(DWORD code) {
   wchar_t* text = nullptr;
-  const DWORD length =
-      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                         FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   std::wstring message = length > 0 && text != nullptr ? std::wstring(text, length) : L"";
   if (text != nullptr) LocalFree(text);
   while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' ||
@@ -182,8 +181,7 @@ FileStatus DiskFileStore::Append(std::string_view name, std::string_view data, b
 FileStatus DiskFileStore::Truncate(std::string_view name) {
   // Opened without emptying (OPEN_ALWAYS), and emptied only once it is known to be a file.
   Handle file;
-  if (FileStatus opened = OpenRegular(PathOf(name), GENERIC_WRITE, OPEN_ALWAYS, file);
-      !opened.ok) {
+  if (FileStatus opened = OpenRegular(PathOf(name), GENERIC_WRITE, OPEN_ALWAYS, file); !opened.ok) {
     return opened;
   }
   if (!SetEndOfFile(file.get())) return FromLastError();

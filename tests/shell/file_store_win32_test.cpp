@@ -40,7 +40,9 @@ TEST(DiskFileStoreOnWindows, WritesTheFilesBytesExactly) {
   // degree sign) among them: a text-mode write would make "\r\n" into "\r\r\n".
   const std::string settings = "2\r\n1\r\n0\r\n";
   const std::string banner = "\r\n*  KORVAL  *\r\n";
-  const std::string report = " T [\xF8" "C] : 20\r\nlone\nend";
+  const std::string report =
+      " T [\xF8"
+      "C] : 20\r\nlone\nend";
   TempDirectory folder;
   DiskFileStore files(folder.path());
 

@@ -66,8 +66,7 @@ struct CellRun {
 
 // The cells that differ between `held` and `next`, one run per row from its first to its
 // last changed cell; every row whole when what the console holds is unknown (null).
-inline std::vector<CellRun> ChangedRuns(const console::Screen* held,
-                                        const console::Screen& next) {
+inline std::vector<CellRun> ChangedRuns(const console::Screen* held, const console::Screen& next) {
   using console::Screen;
   std::vector<CellRun> runs;
   for (int row = 1; row <= Screen::kRows; ++row) {

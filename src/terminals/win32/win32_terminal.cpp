@@ -132,8 +132,9 @@ void BlankScreenBuffer() {
 }
 
 [[noreturn]] void CannotStart() {
-  throw std::runtime_error("the console cannot be started; KORVAL needs a console window of at "
-                           "least 80 x 25 characters");
+  throw std::runtime_error(
+      "the console cannot be started; KORVAL needs a console window of at "
+      "least 80 x 25 characters");
 }
 
 }  // namespace
@@ -252,8 +253,8 @@ void Win32Terminal::Draw() {
                                  reinterpret_cast<const WCHAR*>(refresh.notice.data()),
                                  static_cast<DWORD>(refresh.notice.size()),
                                  At(info.srWindow.Left, info.srWindow.Top), &written);
-    SetConsoleCursorPosition(gConsole.screen, At(info.srWindow.Left + static_cast<int>(written),
-                                                 info.srWindow.Top));
+    SetConsoleCursorPosition(gConsole.screen,
+                             At(info.srWindow.Left + static_cast<int>(written), info.srWindow.Top));
     return;
   }
   CHAR_INFO cells[Screen::kColumns];
@@ -264,8 +265,7 @@ void Win32Terminal::Draw() {
     const SHORT row = static_cast<SHORT>(run.row - 1);
     SMALL_RECT region{static_cast<SHORT>(run.first - 1), row, static_cast<SHORT>(run.last - 1),
                       row};
-    WriteConsoleOutputW(gConsole.screen, cells, At(run.last - run.first + 1, 1), At(0, 0),
-                        &region);
+    WriteConsoleOutputW(gConsole.screen, cells, At(run.last - run.first + 1, 1), At(0, 0), &region);
   }
   SetConsoleCursorPosition(gConsole.screen,
                            At(shown_->CursorColumn() - 1, shown_->CursorRow() - 1));

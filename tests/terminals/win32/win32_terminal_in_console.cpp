@@ -24,9 +24,9 @@ namespace korval::terminals {
 namespace {
 
 using console::Interrupted;
-using console::Key;
 using console::kBackspace;
 using console::kEnter;
+using console::Key;
 using console::Screen;
 
 HANDLE ActiveBuffer() {
@@ -56,9 +56,7 @@ COORD CursorOnConsole() {
   return info.dwCursorPosition;
 }
 
-std::u16string Utf16(std::string_view ascii) {
-  return std::u16string(ascii.begin(), ascii.end());
-}
+std::u16string Utf16(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 
 INPUT_RECORD KeyRecord(bool down, WORD virtualKey, wchar_t c) {
   INPUT_RECORD record{};
