@@ -14,6 +14,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# <windows.h> brings its core alone, and leaves std::min and std::max alone.
+set(CMAKE_CXX_FLAGS_INIT "-DWIN32_LEAN_AND_MEAN -DNOMINMAX")
+
 # The C and C++ runtimes and the thread library linked in: korval.exe runs on a bare
 # Windows with no DLL beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -1,15 +1,8 @@
 // DiskFileStore on Windows, through the Win32 file calls. Every byte is written as given
 // (no text mode: the files' CR LF stay CR LF), a save is a new file renamed over the old one
 // as on POSIX, and a failure is named with the system's own message.
-#include "shell/file_store.h"
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
+
 // After <windows.h>, which it needs.
 #include <bcrypt.h>
 
@@ -17,6 +10,7 @@
 #include <utility>
 
 #include "shell/disk_file_parts.h"
+#include "shell/file_store.h"
 
 namespace korval::shell {
 namespace {

@@ -3,20 +3,13 @@
 // new one and nothing else, a folder at a file's name refused, and every failure named with
 // the system's own message.
 #include <gtest/gtest.h>
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
-#include <functional>
 #include <set>
 #include <string>
 
 #include "shell/file_store.h"
+#include "support/file_operations.h"
 #include "support/temp_directory.h"
 #include "support/windows_message.h"
 
@@ -24,16 +17,9 @@ namespace korval::shell {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::NamesIn;
 using testing::TempDirectory;
 using testing::WindowsMessage;
-
-std::set<std::string> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 TEST(DiskFileStoreOnWindows, WritesTheFilesBytesExactly) {
   // Line ends as the program writes them, a lone line feed and a code page 437 byte (the
@@ -121,28 +107,11 @@ TEST(DiskFileStoreOnWindows, AFailedSaveKeepsTheOldFileAndLeavesNoNewOne) {
 }
 
 TEST(DiskFileStoreOnWindows, AFolderAtAFilesNameIsRefusedAndLeftStanding) {
-  struct Operation {
-    const char* name;
-    std::function<FileStatus(FileStore&, std::string_view)> run;
-  } operations[] = {
-      {"Read",
-       [](FileStore& files, std::string_view name) {
-         std::string content;
-         return files.Read(name, content);
-       }},
-      {"Append",
-       [](FileStore& files, std::string_view name) { return files.Append(name, "x", false); }},
-      {"Append creating",
-       [](FileStore& files, std::string_view name) { return files.Append(name, "x", true); }},
-      {"Truncate", [](FileStore& files, std::string_view name) { return files.Truncate(name); }},
-      {"Replace", [](FileStore& files,
-                     std::string_view name) { return files.Replace(name, "1\r\n1\r\n0\r\n"); }},
-  };
   for (const std::string_view name : {kSettingsFileName, kResultsFileName}) {
     TempDirectory folder;
     fs::create_directory(folder.path() / name);
     DiskFileStore files(folder.path());
-    for (const Operation& operation : operations) {
+    for (const testing::FileOperation& operation : testing::EveryFileOperation()) {
       SCOPED_TRACE(std::string(operation.name) + " of " + std::string(name));
       const FileStatus status = operation.run(files, name);
       EXPECT_FALSE(status.ok);

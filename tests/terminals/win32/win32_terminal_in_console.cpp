@@ -3,12 +3,6 @@
 // into the console's input queue as a keyboard would, and the console's cells are read
 // back. The test output goes to a file named on the command line, since standard output
 // is the console under test.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <gtest/gtest.h>
 #include <windows.h>
 
