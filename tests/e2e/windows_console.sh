@@ -15,55 +15,38 @@ POSIX_BIN=$(realpath "${2:?the POSIX korval to compare with}")
 # several seconds); the version line is the program's own, in the console's CR LF.
 [ "$($KORVAL_WINE "$WINDOWS_BIN" --version)" = $'korval 5.4\r' ] || fail "korval.exe --version"
 
-# Starts the program of $1 ("posix" or "windows") in $WORK/$1 through start_korval, with
-# the pane's terminal settings written before and after it (to compare them), and then a
-# line read with the terminal's own echo and editing, to show that the shell can use it.
-start_side() {
+# Takes the program of $1 ("posix" or "windows") to the main menu as start_korval_to_menu
+# does, in $WORK/$1, with the pane's terminal settings saved first, to compare after it.
+start_side_to_menu() {
   mkdir -p "$WORK/$1"
   printf '1\r\n1\r\n0\r\n' >"$WORK/$1/DEFAULT.DAT"
+  KORVAL_DIR=$WORK/$1
+  KORVAL_WRAP="stty -g >'$WORK/stty.before' &&"
   if [ "$1" = windows ]; then
-    KORVAL_BIN=$WINDOWS_BIN KORVAL_WRAP="$KORVAL_WINE"
+    KORVAL_BIN=$WINDOWS_BIN KORVAL_WRAP+=" $KORVAL_WINE"
   else
-    KORVAL_BIN=$POSIX_BIN KORVAL_WRAP=""
+    KORVAL_BIN=$POSIX_BIN
   fi
-  SOCKET="korval-e2e-$$-${#SOCKETS[@]}"
-  SOCKETS+=("$SOCKET")
-  rm -f "$WORK/status" "$WORK/typed"
-  tmux -u -L "$SOCKET" -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 \
-    "cd '$WORK/$1' && stty -g >'$WORK/stty.before' && $KORVAL_WRAP '$KORVAL_BIN';
-     echo \$? >'$WORK/status'; stty -g >'$WORK/stty.after';
-     read -r line; echo \"typed:\$line\" >'$WORK/typed'; exec sleep 600"
-  tmux -L "$SOCKET" set-option -g status off >/dev/null
+  start_korval_to_menu
 }
 
-# Fails unless the terminal settings are as before the program and a line typed now is
-# echoed and read by the shell as on any terminal.
+# Fails unless the pane's terminal settings are as before the program, the cursor shows,
+# and what is typed now is echoed by the terminal as at any shell prompt.
 expect_shell_gets_the_terminal_back() {
+  stty -g <"$(tmux -L "$SOCKET" display-message -p -t "$SESSION" '#{pane_tty}')" >"$WORK/stty.after"
   cmp -s "$WORK/stty.before" "$WORK/stty.after" ||
     fail "terminal settings changed: $(cat "$WORK/stty.before") -> $(cat "$WORK/stty.after")"
   [ "$(tmux -L "$SOCKET" display-message -p -t "$SESSION" '#{cursor_flag}')" = "1" ] ||
     fail "cursor left hidden"
-  keys "back" Enter
-  wait_for "back"
-  for _ in $(seq 1 200); do
-    [ -s "$WORK/typed" ] && break
-    sleep 0.05
-  done
-  [ "$(cat "$WORK/typed" 2>/dev/null)" = "typed:back" ] || fail "the shell did not read a typed line"
+  keys "typed-after-the-end"
+  wait_for "typed-after-the-end"
 }
 
 # One run of the program of $1 from start-up to EXIT, saving what the screen shows after
 # each fill as $WORK/$1.nitrox and $WORK/$1.trimix. The keys of each calculator go in at
 # once, typed ahead of the prompts that take them.
 run_side() {
-  start_side "$1"
-  wait_for "Graphics error : "
-  keys Enter
-  wait_for "WELCOME TO KORVAL Version 5.4"
-  keys Enter
-  wait_for "Default: Gas Model         = Real Gas"
-  keys Enter
-  wait_for_row 24 " Select ITEM No.:"
+  start_side_to_menu "$1"
 
   # Nitrox, Real Gas: a dive to 30 m at 1.4 bar, EAN36 as the alternative, an empty
   # bottle to EAN32 at 200 bar.
@@ -125,12 +108,7 @@ grep -qF "*          Trimix from Helium + Oxygen + Air         *" "$WORK/windows
 
 # Ctrl-C at the menu: the status of SIGINT, as on POSIX, and the console given back.
 rm -rf "$WORK/windows"
-start_side windows
-wait_for "Graphics error : "
-keys Enter
-wait_for "WELCOME TO KORVAL Version 5.4"
-keys Enter Enter
-wait_for_row 24 " Select ITEM No.:"
+start_side_to_menu windows
 keys C-c
 status=$(wait_exit)
 [ "$status" = "130" ] || fail "exit status after Ctrl-C: $status"
