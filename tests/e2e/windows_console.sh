@@ -115,6 +115,20 @@ status=$(wait_exit)
 ! screen_text | grep -qF "KORVAL MAIN MENU" || fail "the menu stayed on the screen after Ctrl-C"
 expect_shell_gets_the_terminal_back
 
+# Started in a window below 80 x 25: the POSIX program's notice alone. (Wine's console takes
+# the terminal's size once, at start, so a resize while it runs cannot be tested here.)
+SOCKET="korval-e2e-$$-small"
+SOCKETS+=("$SOCKET")
+rm -f "$WORK/status"
+mkdir -p "$WORK/small"
+tmux -u -L "$SOCKET" -f /dev/null new-session -d -s "$SESSION" -x 60 -y 20 \
+  "cd '$WORK/small' && $KORVAL_WINE '$WINDOWS_BIN'; echo \$? > '$WORK/status'; exec sleep 600"
+tmux -L "$SOCKET" set-option -g status off >/dev/null
+wait_for_row 1 "Please make this window at least 80 x 25 characters."
+[ "$(screen_text | sed 1d | tr -d ' \n')" = "" ] || fail "more than the request in a small window"
+keys C-c
+[ "$(wait_exit)" = "130" ] || fail "exit status after Ctrl-C in a small window"
+
 # No console (both redirected): the POSIX program's refusal, word for word (its line ended
 # as Windows ends text lines, CR LF), and its status.
 status=0
