@@ -22,4 +22,21 @@ if [ ! -e "$prefix/.korval-ready" ]; then
     fi
   ) 9>"$prefix.lock"
 fi
-exec wine "$@"
+# On a terminal (the program itself in tmux), Wine runs it and nothing else.
+if [ -t 0 ] || [ -t 1 ]; then exec wine "$@"; fi
+# Under ctest -j8 Wine (8.0) now and then ends a start at once, with status 1, having run
+# none of the program and written nothing: about one start in a few thousand. Such a start,
+# and only such a one, is made again, once, and noted in $prefix.retries; a program that
+# fails twice in a row fails, and one that says anything is never started again.
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+for attempt in 1 2; do
+  status=0
+  wine "$@" >"$out" 2>"$err" || status=$?
+  if [ "$status" -eq 0 ] || [ -s "$out" ] || [ -s "$err" ] || [ "$attempt" -eq 2 ]; then break; fi
+  echo "$(date -u +%FT%TZ) status $status with no output, started again: $*" >>"$prefix.retries"
+done
+cat "$out"
+cat "$err" >&2
+exit "$status"
