@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -173,6 +175,55 @@ TEST(Win32TerminalInConsole, TheUsersScreenBufferAndInputModeComeBack) {
   EXPECT_EQ(cursor.Y, 5);
 }
 
+// What this program does when started with it: take the console over, show a screen, and
+// throw what nothing catches.
+constexpr const char* kEndByAnException = "--end-by-an-exception";
+
+int EndByAnException() {
+  std::optional<Win32Terminal> terminal;
+  try {
+    terminal.emplace();
+  } catch (const std::exception&) {
+    return 2;  // never had the console: nothing to show
+  }
+  Screen screen;
+  screen.Write("child");
+  terminal->Show(screen);
+  throw std::runtime_error("nothing catches this");
+}
+
+TEST(Win32TerminalInConsole, AnExceptionThatNothingCatchesGivesTheConsoleBack) {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD modeBefore = 0;
+  ASSERT_TRUE(GetConsoleMode(input, &modeBefore));
+  DWORD written = 0;
+  const HANDLE user = ActiveBuffer();
+  WriteConsoleOutputCharacterW(user, L"mine", 4, COORD{0, 7}, &written);
+  CloseHandle(user);
+
+  wchar_t self[MAX_PATH] = {};
+  ASSERT_GT(GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+  std::wstring command =
+      L"\"" + std::wstring(self) + L"\" " +
+      std::wstring(kEndByAnException, kEndByAnException + std::strlen(kEndByAnException));
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION child{};
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &child));
+  ASSERT_EQ(WaitForSingleObject(child.hProcess, 10000), WAIT_OBJECT_0);
+  DWORD status = 0;
+  GetExitCodeProcess(child.hProcess, &status);
+  CloseHandle(child.hThread);
+  CloseHandle(child.hProcess);
+
+  EXPECT_EQ(status, 3u);  // abort(), after the console came back; 2 would be no console
+  DWORD modeAfter = 0;
+  GetConsoleMode(input, &modeAfter);
+  EXPECT_EQ(modeAfter, modeBefore);
+  EXPECT_EQ(RowOnConsole(8, 4), u"mine");
+}
+
 TEST(Win32TerminalInConsole, RedirectedInputOrOutputIsRefused) {
   const HANDLE file =
       CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -237,6 +288,9 @@ class FilePrinter : public ::testing::EmptyTestEventListener {
 }  // namespace korval::terminals
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == korval::terminals::kEndByAnException) {
+    return korval::terminals::EndByAnException();
+  }
   ::testing::InitGoogleTest(&argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s RESULTS-FILE\n", argv[0]);
