@@ -14,7 +14,20 @@
 #include "console/terminal.h"
 #include "terminals/terminal_texts.h"
 
-namespace korval::terminals::win32 {
+namespace korval::terminals {
+
+// The key one typed character gives, as the ncurses writer reads the same character: CR and
+// LF are Enter, DEL and BS are Backspace, a tab is a blank, printable ASCII is itself, and
+// anything else types nothing.
+inline std::optional<console::Key> KeyOfCharacter(unsigned int code) {
+  if (code == '\r' || code == '\n') return console::kEnter;
+  if (code == 127 || code == 8) return console::kBackspace;
+  if (code == '\t') return ' ';
+  if (code >= 32 && code < 127) return static_cast<console::Key>(code);
+  return std::nullopt;
+}
+
+namespace win32 {
 
 // The fields of a console key event that decide what was typed.
 struct KeyEvent {
@@ -27,17 +40,6 @@ struct KeyEvent {
 // The virtual key code of the Alt key: a character typed as Alt and digits on the number
 // pad arrives with its release.
 inline constexpr unsigned kAltKeyCode = 0x12;
-
-// The key a character types, as the ncurses writer reads the same character: carriage
-// return and line feed are Enter, backspace and delete are Backspace, tab is a blank,
-// printable ASCII is itself; anything else types nothing.
-inline std::optional<console::Key> KeyOfCharacter(char16_t c) {
-  if (c == u'\r' || c == u'\n') return console::kEnter;
-  if (c == 127 || c == 8) return console::kBackspace;
-  if (c == u'\t') return ' ';
-  if (c >= 32 && c < 127) return static_cast<console::Key>(c);
-  return std::nullopt;
-}
 
 // Appends the keys that `event` types to `keys`: one for each repeat of a pressed key, none
 // for a released one except the Alt release that ends a number-pad character.
@@ -122,4 +124,5 @@ class ConsoleImage {
   std::optional<console::Screen> held_;
 };
 
-}  // namespace korval::terminals::win32
+}  // namespace win32
+}  // namespace korval::terminals
