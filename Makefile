@@ -9,11 +9,12 @@ WERROR ?= OFF
 KORVAL_BIN := $(abspath $(BUILD_DIR)/korval)
 
 .PHONY: help deps configure build run test fuzz fuzz-long bench format format-check \
-        release-check clean install package readme-screens web serve test-web web-measure
+        release-check clean install package readme-screens web serve test-web web-measure \
+        deps-windows windows-build windows test-windows
 
 help:
 	@echo "make run            build and start KORVAL in RUN_DIR (default ./run)"
-	@echo "make test           build and run every test, normal, under the sanitizers, in a browser"
+	@echo "make test           build and run every test: normal, sanitizers, browser, Wine"
 	@echo "make web            the browser build: a static site in build/web/site"
 	@echo "make serve          serve build/web/site at http://127.0.0.1:SERVE_PORT/ (8000; 0: any)"
 	@echo "make test-web       the page in headless Chromium against the native program"
@@ -23,6 +24,8 @@ help:
 	@echo "make bench          the benchmarks"
 	@echo "make install        install under PREFIX (default /usr/local; DESTDIR honoured)"
 	@echo "make package        the Debian package in $(BUILD_DIR)"
+	@echo "make windows        the Windows zip, build/windows/korval-<version>-win64.zip"
+	@echo "make test-windows   build for Windows and run its tests under Wine"
 	@echo "make release-check  build and install without the tests and their libraries"
 	@echo "make format         format the sources with clang-format"
 	@echo "make format-check   fail on any source that is not formatted"
@@ -44,13 +47,15 @@ run: build
 	@cd "$(RUN_DIR)" && "$(KORVAL_BIN)"
 
 # Every test twice: in the normal build, and under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then the browser build's page in headless Chromium.
+# UndefinedBehaviorSanitizer; then the browser build's page in headless Chromium and the
+# Windows build's tests under Wine.
 test: build
 	@ctest --preset $(PRESET)
 	@cmake --preset asan -DKORVAL_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
 	@$(MAKE) --no-print-directory test-web
+	@$(MAKE) --no-print-directory test-windows
 
 # The browser build: the program as WebAssembly, the page and xterm.js in build/web/site, a
 # static folder for any static host. Its tests compare the page with the native build's
@@ -73,6 +78,28 @@ test-web: build web
 # also rewrites the page's picture after a fill.
 web-measure: web
 	@node build/web/tests/browser/measure.mjs build/web/site $(SCREENSHOT)
+
+# The Windows console build: cross-compiled with mingw-w64, its programs (the build's font
+# table generator, the tests) run under Wine, in a Wine prefix of the build directory's own.
+deps-windows: deps
+	@bash scripts/install-deps.sh windows
+
+windows-build: deps-windows
+	@cmake --preset windows -DKORVAL_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset windows
+
+# The zip a Windows user downloads: korval.exe, README.txt and LICENSE.txt.
+windows: windows-build
+	@cd build/windows && cpack >/dev/null
+	@ls build/windows/korval-*-win64.zip
+
+# The unit tests under Wine, the program on Wine's console in tmux next to the POSIX
+# program (build/default/korval, built first), and the zip.
+test-windows: deps-windows
+	@cmake --preset default -DKORVAL_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset default
+	@$(MAKE) --no-print-directory windows-build
+	@ctest --preset windows
 
 # The libFuzzer targets: a short run from the committed seeds (CI), or a long one.
 FUZZ_SECONDS ?= 30

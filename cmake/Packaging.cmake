@@ -1,3 +1,9 @@
+# The Windows build is shipped as a zip instead (cmake/WindowsPackage.cmake).
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake)
+  return()
+endif()
+
 # Installation and the Debian package. `cmake --install` puts the program in bin/, its
 # manual page in share/man/man1/ and its copyright file in share/doc/korval/ under the
 # prefix; `cpack` (or the `package` target) wraps the same files in a .deb for /usr.

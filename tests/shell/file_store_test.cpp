@@ -18,21 +18,15 @@
 #include <string>
 #include <utility>
 
+#include "support/file_operations.h"
 #include "support/temp_directory.h"
 
 namespace korval::shell {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::NamesIn;
 using testing::TempDirectory;
-
-std::set<std::string> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 // A file operation that waits on a pipe would hang the whole run; this ends the test process
 // with a message naming the operation instead, so that a hang is a failure.
@@ -226,23 +220,6 @@ TEST(DiskFileStore, WhatIsNotARegularFileIsRefusedAtOnce) {
       {"a link to a device",
        [](const fs::path&, const fs::path& at) { fs::create_symlink("/dev/null", at); }},
   };
-  struct Operation {
-    const char* name;
-    std::function<FileStatus(FileStore&, std::string_view)> run;
-  } operations[] = {
-      {"Read",
-       [](FileStore& files, std::string_view name) {
-         std::string content;
-         return files.Read(name, content);
-       }},
-      {"Append",
-       [](FileStore& files, std::string_view name) { return files.Append(name, "x", false); }},
-      {"Append creating",
-       [](FileStore& files, std::string_view name) { return files.Append(name, "x", true); }},
-      {"Truncate", [](FileStore& files, std::string_view name) { return files.Truncate(name); }},
-      {"Replace", [](FileStore& files,
-                     std::string_view name) { return files.Replace(name, "1\r\n1\r\n0\r\n"); }},
-  };
   for (const Kind& kind : kinds) {
     for (const std::string_view name : {kSettingsFileName, kResultsFileName}) {
       TempDirectory folder;
@@ -251,7 +228,7 @@ TEST(DiskFileStore, WhatIsNotARegularFileIsRefusedAtOnce) {
       const fs::file_type before = fs::symlink_status(at).type();
       const std::set<std::string> namesBefore = NamesIn(folder.path());
       DiskFileStore files(folder.path());
-      for (const Operation& operation : operations) {
+      for (const testing::FileOperation& operation : testing::EveryFileOperation()) {
         const std::string what =
             std::string(operation.name) + " of " + kind.name + " as " + std::string(name);
         SCOPED_TRACE(what);

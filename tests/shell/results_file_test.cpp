@@ -5,6 +5,9 @@
 #include "support/faulty_file_store.h"
 #include "support/program_harness.h"
 #include "support/report_lines.h"
+#ifdef _WIN32
+#include "support/windows_message.h"
+#endif
 
 namespace korval::testing {
 namespace {
@@ -81,7 +84,13 @@ TEST(ResultsFile, AMissingFileIsSaid) {
   Bench b;
   b.terminal.Type("\n");
   shell::ShowResultsFile(b.ctx);
+#ifdef _WIN32
+  // The system's own message for a missing file.
+  EXPECT_EQ(b.con.screen().RowTrimmed(1),
+            " MIXDAT.OUT: " + testing::WindowsMessage(ERROR_FILE_NOT_FOUND));
+#else
   EXPECT_EQ(b.con.screen().RowTrimmed(1), " MIXDAT.OUT: No such file or directory");
+#endif
   EXPECT_EQ(b.con.screen().RowTrimmed(2), " Press RETURN to continue...");
   EXPECT_TRUE(b.terminal.ScriptDone());
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -14,8 +15,16 @@ namespace korval::testing {
 class TempDirectory {
  public:
   TempDirectory() {
+#ifdef _WIN32
+    // No mkdtemp on Windows: a random name, taken only if the folder did not exist.
+    std::random_device random;
+    do {
+      path_ = std::filesystem::temp_directory_path() / ("korval-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(path_));
+#else
     std::string pattern = (std::filesystem::temp_directory_path() / "korval-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
+#endif
   }
   ~TempDirectory() { std::filesystem::remove_all(path_); }
   const std::filesystem::path& path() const { return path_; }

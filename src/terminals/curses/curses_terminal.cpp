@@ -8,6 +8,7 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -18,6 +19,7 @@
 
 #include "graphics/terminal_graphics.h"
 #include "terminals/curses/glyph_fallback.h"
+#include "terminals/terminal_texts.h"
 #include "terminals/vt/vt_keys.h"
 
 namespace korval::terminals {
@@ -42,8 +44,6 @@ void InstallSignalHandlers() {
 
 // How long one wait for a key lasts before the signal flag is looked at again.
 constexpr int kPollSliceMs = 100;
-
-const char* const kTooSmallNotice = "Please make this window at least 80 x 25 characters.";
 
 constexpr const char* kWhatKorvalNeeds =
     "; KORVAL needs a full-screen terminal of at least 80 x 25 characters";
@@ -163,7 +163,7 @@ void BuildCells() {
 
 CursesTerminal::CursesTerminal() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    throw std::runtime_error("standard input and output must be a terminal");
+    throw std::runtime_error(std::string(kNotATerminal));
   }
   std::setlocale(LC_ALL, "");
   CheckTerminalType();
@@ -222,7 +222,8 @@ void CursesTerminal::Draw() {
   if (!shown_) return;
   if (LINES < Screen::kRows || COLS < Screen::kColumns) {
     erase();
-    mvaddnstr(0, 0, kTooSmallNotice, COLS);
+    mvaddnstr(0, 0, kTooSmallNotice.data(),
+              std::min(COLS, static_cast<int>(kTooSmallNotice.size())));
     refresh();
     return;
   }
