@@ -85,7 +85,7 @@ deps-windows: deps
 	@bash scripts/install-deps.sh windows
 
 windows-build: deps-windows
-	@cmake --preset windows -DKORVAL_WERROR=$(WERROR) >/dev/null
+	@cmake --preset windows -DKORVAL_WERROR=$(WERROR) -DKORVAL_POSIX_PROGRAM=$(KORVAL_BIN) >/dev/null
 	@cmake --build --preset windows
 
 # The zip a Windows user downloads: korval.exe, README.txt and LICENSE.txt.
@@ -94,11 +94,8 @@ windows: windows-build
 	@ls build/windows/korval-*-win64.zip
 
 # The unit tests under Wine, the program on Wine's console in tmux next to the POSIX
-# program (build/default/korval, built first), and the zip.
-test-windows: deps-windows
-	@cmake --preset default -DKORVAL_WERROR=$(WERROR) >/dev/null
-	@cmake --build --preset default
-	@$(MAKE) --no-print-directory windows-build
+# program of the native build (built first), and the zip.
+test-windows: build windows-build
 	@ctest --preset windows
 
 # The libFuzzer targets: a short run from the committed seeds (CI), or a long one.

@@ -14,12 +14,8 @@ expect_terminal_restored
 # The lost terminal: the shell that starts korval ignores the hangup, so that no SIGHUP
 # reaches korval, and keeps its exit status; then the tmux server, and with it the
 # terminal, goes away.
-SOCKET="korval-e2e-$$-lost"
-SOCKETS+=("$SOCKET")
-rm -f "$WORK/status"
-tmux -u -L "$SOCKET" -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 \
-  "cd '$WORK' && trap '' HUP && '$KORVAL_BIN'; echo \$? > '$WORK/status'"
-tmux -L "$SOCKET" set-option -g status off >/dev/null
+# The pane is not kept: a sleep would inherit the ignored hangup and outlive the test.
+open_pane 80 25 "cd '$WORK' && trap '' HUP && '$KORVAL_BIN'; echo \$? > '$WORK/status'"
 wait_for "Graphics error : "
 keys Enter
 wait_for "WELCOME TO KORVAL Version 5.4"

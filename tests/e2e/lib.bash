@@ -17,16 +17,25 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; echo "--- screen ---" >&2; screen_text >&2 || true; exit 1; }
 
-# Starts korval in $KORVAL_DIR (default $WORK), behind $KORVAL_WRAP if set (for example
-# to run it as another user), on a tmux server of its own; its exit status lands in
-# $WORK/status and the pane stays.
-start_korval() {
+# Opens a tmux server of its own (named in $SOCKET, for keys, screen_text and the waits) with
+# one pane of $1 x $2 characters running the shell command $3.
+open_pane() {
   SOCKET="korval-e2e-$$-${#SOCKETS[@]}"
   SOCKETS+=("$SOCKET")
   rm -f "$WORK/status"
-  tmux -u -L "$SOCKET" -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 \
-    "cd '${KORVAL_DIR:-$WORK}' && ${KORVAL_WRAP:-} '$KORVAL_BIN'; echo \$? > '$WORK/status'; exec sleep 600"
+  tmux -u -L "$SOCKET" -f /dev/null new-session -d -s "$SESSION" -x "$1" -y "$2" "$3"
   tmux -L "$SOCKET" set-option -g status off >/dev/null
+}
+
+# The end of a pane's command: the program's exit status to $WORK/status, and the pane kept
+# open, so that what the program left on the screen can still be read.
+KEEP_STATUS="echo \$? > '$WORK/status'; exec sleep 600"
+
+# Starts korval in $KORVAL_DIR (default $WORK), behind $KORVAL_WRAP if set (for example
+# to run it as another user), at 80 x 25; its exit status lands in $WORK/status and the
+# pane stays.
+start_korval() {
+  open_pane 80 25 "cd '${KORVAL_DIR:-$WORK}' && ${KORVAL_WRAP:-} '$KORVAL_BIN'; $KEEP_STATUS"
 }
 
 screen_text() { tmux -L "$SOCKET" capture-pane -p -t "$SESSION"; }

@@ -18,12 +18,7 @@ check_refusal() {  # $1: what the case is, $2: the env arguments, $3: the expect
 # Like start_korval, with standard error to a file so the screen shows only what went to
 # the terminal.
 start_korval_stderr() {
-  SOCKET="korval-e2e-$$-${#SOCKETS[@]}"
-  SOCKETS+=("$SOCKET")
-  rm -f "$WORK/status"
-  tmux -u -L "$SOCKET" -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 \
-    "cd '$KORVAL_DIR' && $KORVAL_WRAP '$KORVAL_BIN' 2>'$1'; echo \$? > '$WORK/status'; exec sleep 600"
-  tmux -L "$SOCKET" set-option -g status off >/dev/null
+  open_pane 80 25 "cd '$KORVAL_DIR' && $KORVAL_WRAP '$KORVAL_BIN' 2>'$1'; $KEEP_STATUS"
 }
 
 check_refusal dumb "TERM=dumb" "korval: TERM=dumb cannot place the cursor and clear the screen; $needs"

@@ -117,13 +117,8 @@ expect_shell_gets_the_terminal_back
 
 # Started in a window below 80 x 25: the POSIX program's notice alone. (Wine's console takes
 # the terminal's size once, at start, so a resize while it runs cannot be tested here.)
-SOCKET="korval-e2e-$$-small"
-SOCKETS+=("$SOCKET")
-rm -f "$WORK/status"
 mkdir -p "$WORK/small"
-tmux -u -L "$SOCKET" -f /dev/null new-session -d -s "$SESSION" -x 60 -y 20 \
-  "cd '$WORK/small' && $KORVAL_WINE '$WINDOWS_BIN'; echo \$? > '$WORK/status'; exec sleep 600"
-tmux -L "$SOCKET" set-option -g status off >/dev/null
+open_pane 60 20 "cd '$WORK/small' && $KORVAL_WINE '$WINDOWS_BIN'; $KEEP_STATUS"
 wait_for_row 1 "Please make this window at least 80 x 25 characters."
 [ "$(screen_text | sed 1d | tr -d ' \n')" = "" ] || fail "more than the request in a small window"
 keys C-c
