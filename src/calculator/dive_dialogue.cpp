@@ -62,8 +62,7 @@ shell::Report IdealMixLines(const gas::DiveMix& ideal, const shell::Settings& se
       indent + Percent(ideal.mix.fN2, 4, 2) + "% N2 ",
       "",
   };
-  const shell::Report atDepth = AtDepthLines(ideal.atDepth, settings, format);
-  lines.insert(lines.end(), atDepth.begin(), atDepth.end());
+  shell::Append(lines, AtDepthLines(ideal.atDepth, settings, format));
   return lines;
 }
 
@@ -76,9 +75,7 @@ shell::Report AlternativeMixLines(const gas::DiveMix& alternative,
       indent + Percent(alternative.mix.fN2, 4, 2) + "% N2 ",
       "",
   };
-  const shell::Report atDepth =
-      AtDepthLines(alternative.atDepth, settings, IdealMixFormat::kTrimix);
-  lines.insert(lines.end(), atDepth.begin(), atDepth.end());
+  shell::Append(lines, AtDepthLines(alternative.atDepth, settings, IdealMixFormat::kTrimix));
   return lines;
 }
 

@@ -24,20 +24,38 @@ std::string O2ContentsLine(FillStage stage, double fO2, shell::FigureLayout layo
   return line + ": " + Percent(fO2, 6, 2) + (report ? " [%]" : "[%]");
 }
 
+shell::Report ContentsLines(std::string_view first, const gas::GasComposition& mix, int width) {
+  const std::string indent(first.size(), ' ');
+  return {
+      std::string(first) + Percent(mix.fO2, width, 2) + " [%] O2 ",
+      indent + Percent(mix.fHe, width, 2) + " [%] He ",
+      indent + Percent(mix.fN2, width, 2) + " [%] N2 ",
+  };
+}
+
+shell::Report GivesLines(std::string_view first, const gas::MixAtDepthValues& v,
+                         const shell::Settings& s) {
+  using console::Fixed;
+  const std::string indent(first.size(), ' ');
+  return {
+      std::string(first) + "ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
+      indent + "ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
+      indent + "ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
+      indent + "NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" + s.DepthUnit + "]",
+  };
+}
+
 shell::Report MixedAtDiveReportLines(const gas::MixAtDepthValues& v, double depthMetres,
                                      const shell::Settings& s) {
-  using console::Fixed;
-  return {
-      " Which gives          : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
-      "                        ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
-      "                        ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
-      "                        NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" +
-          s.DepthUnit + "]",
-      "",
-      " For a dive to " + shell::DepthFigure(depthMetres, s, 7, 2) + "[" + s.DepthUnit + "]",
-      "",
-      "",
-  };
+  shell::Report lines = GivesLines(" Which gives          : ", v, s);
+  shell::Append(lines, {
+                           "",
+                           " For a dive to " + shell::DepthFigure(depthMetres, s, 7, 2) + "[" +
+                               s.DepthUnit + "]",
+                           "",
+                           "",
+                       });
+  return lines;
 }
 
 }  // namespace korval::calculator

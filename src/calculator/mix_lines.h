@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "gas/dive_mix.h"
 #include "shell/figures.h"
@@ -21,6 +22,16 @@ enum class FillStage { kInitial, kIntermediate, kFinal };
 // " Intermediate O2 contents :  32.00[%]" on screen, with the report's wider label and a blank
 // before the unit: " Intermediate O2 contents   :  32.00 [%]".
 std::string O2ContentsLine(FillStage stage, double fO2, shell::FigureLayout layout);
+
+// A mix's contents, one line each for O2, He and N2 with two decimals in `width`, the first
+// led by `first` and the others by as many blanks: " Ideal blend   : 20.00 [%] O2 ".
+shell::Report ContentsLines(std::string_view first, const gas::GasComposition& mix, int width = 4);
+
+// What a mix gives at the dive depth, one line each for ppO2, ppHe, ppN2 and the narcotic
+// depth, the first led by `first` and the others by as many blanks:
+// " Gives         : ppO2 =  1.40 [bar]".
+shell::Report GivesLines(std::string_view first, const gas::MixAtDepthValues& atDepth,
+                         const shell::Settings& s);
 
 // The report's lines of a mixed Trimix at the dive depth: partial pressures, narcotic
 // depth and the depth itself, then two empty lines.

@@ -13,6 +13,11 @@ namespace korval::shell {
 // A report block: its lines, without line ends.
 using Report = std::vector<std::string>;
 
+// `lines` added at the end of `report`, as a report is put together from its sections.
+inline void Append(Report& report, const Report& lines) {
+  report.insert(report.end(), lines.begin(), lines.end());
+}
+
 // The 19 lines written at every start.
 Report ResultsBanner();
 

@@ -13,9 +13,7 @@ using console::Fixed;
 
 std::string Percent(double fraction) { return shell::Percent(fraction, 4, 1); }
 
-void Append(shell::Report& report, const shell::Report& lines) {
-  report.insert(report.end(), lines.begin(), lines.end());
-}
+using shell::Append;
 
 // A cylinder pressure in whole units of the user's choice, with its unit.
 std::string Pressure(double kpa, const shell::Settings& s) {

@@ -16,17 +16,9 @@ using console::Fixed;
 using shell::Report;
 using shell::Settings;
 
-void Append(Report& to, const Report& lines) { to.insert(to.end(), lines.begin(), lines.end()); }
-
-// Contents with two decimals, as the ideal and alternative blends show them.
-Report ContentsLines(std::string_view head, const GasComposition& mix) {
-  const std::string indent(head.size(), ' ');
-  return {
-      std::string(head) + Percent(mix.fO2, 4, 2) + " [%] O2 ",
-      indent + Percent(mix.fHe, 4, 2) + " [%] He ",
-      indent + Percent(mix.fN2, 4, 2) + " [%] N2 ",
-  };
-}
+using calculator::ContentsLines;
+using calculator::GivesLines;
+using shell::Append;
 
 // "21.0 / 0.0 / 79.0"
 std::string ThreeContents(const GasComposition& mix) {
@@ -79,16 +71,11 @@ Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
 }  // namespace
 
 Report IdealBlendLines(const IdealBlend& ideal, const Settings& s, const BlendFamily& family) {
-  const MixAtDepthValues& v = ideal.blend.atDepth;
   Report lines = ContentsLines(" Ideal blend   : ", ideal.blend.mix);
+  lines.emplace_back();
+  Append(lines, GivesLines(" Gives         : ", ideal.blend.atDepth, s));
   Append(lines,
          {
-             "",
-             " Gives         : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
-             "                 ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
-             "                 ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
-             "                 NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" +
-                 s.DepthUnit + "]",
              "",
              " The above mix may be made from : ",
              family.helioxShareLine(ShareLineUse::kBlendDisplay, ideal.helioxShare, ideal.gases),
@@ -104,13 +91,7 @@ std::string IdealMixLine(const IdealBlend& ideal) {
 }
 
 Report AlternativeAtDepthLines(const MixAtDepthValues& v, const Settings& s) {
-  return {
-      " Gives          : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
-      "                  ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
-      "                  ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
-      "                  NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" + s.DepthUnit +
-          "]",
-  };
+  return GivesLines(" Gives          : ", v, s);
 }
 
 Report AlternativeBlendLines(const AlternativeBlend& alternative, const Settings& s,
@@ -150,16 +131,7 @@ Report FillSummaryLines(const BlendFillResult& fill, const Settings& s, const Bl
                   ""};
   Append(lines, FillShareLines(fill, family));
   lines.emplace_back();
-  if (atDepth) {
-    const MixAtDepthValues& v = fill.atDepth;
-    Append(lines, {
-                      " Which gives : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
-                      "               ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
-                      "               ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
-                      "               NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" +
-                          s.DepthUnit + "]",
-                  });
-  }
+  if (atDepth) Append(lines, GivesLines(" Which gives : ", fill.atDepth, s));
   return lines;
 }
 

@@ -35,29 +35,29 @@ PossibleHeliair ComputePossibleHeliair(const gas::DiveParticulars& dive,
   const double airNarcotic = AirOxygenFraction * k + AirNitrogenFraction;
   PossibleHeliair h;
   // The typed max pO2 is what is shown, not the pO2 of the rounded oxygen.
-  h.ppO2Bar = dive.maxPO2Bar;
+  h.atDepth.pO2Bar = dive.maxPO2Bar;
   h.mix.fO2 = Round3(Divide(dive.maxPO2Bar, ambientBar));
   // Helium has no oxygen and air 0.209: the share of helium that thins air to fO2.
   h.heliumShare = Showable((h.mix.fO2 - AirOxygenFraction) / (0 - AirOxygenFraction));
   h.airShare = 1 - h.heliumShare;
   h.mix.fN2 = Round3(h.airShare * AirNitrogenFraction);
-  h.ppN2Bar = Showable(ambientBar * h.mix.fN2);
-  h.nadMetres = Showable(((D + 10) * (h.mix.fO2 * k + h.mix.fN2)) / airNarcotic - 10);
+  h.atDepth.pN2Bar = Showable(ambientBar * h.mix.fN2);
+  h.atDepth.nadMetres = Showable(((D + 10) * (h.mix.fO2 * k + h.mix.fN2)) / airNarcotic - 10);
   h.mix.fHe = Round3(h.heliumShare * 1);
-  h.ppHeBar = Showable(ambientBar * h.mix.fHe);
-  if (h.nadMetres > dive.narcoticDepthMetres) {
+  h.atDepth.pHeBar = Showable(ambientBar * h.mix.fHe);
+  if (h.atDepth.nadMetres > dive.narcoticDepthMetres) {
     // Too narcotic: the nitrogen (with k = 1, and the oxygen air brings along) of air at the
     // narcotic depth, scaled to the dive depth.
-    h.nadMetres = dive.narcoticDepthMetres;
-    h.mix.fN2 =
-        Round3(Divide(h.nadMetres + 10, D + 10) * airNarcotic / (gas::AirOxygenRatio * k + 1));
-    h.ppN2Bar = Showable(ambientBar * h.mix.fN2);
+    h.atDepth.nadMetres = dive.narcoticDepthMetres;
+    h.mix.fN2 = Round3(Divide(h.atDepth.nadMetres + 10, D + 10) * airNarcotic /
+                       (gas::AirOxygenRatio * k + 1));
+    h.atDepth.pN2Bar = Showable(ambientBar * h.mix.fN2);
     h.airShare = h.mix.fN2 / AirNitrogenFraction;
     h.heliumShare = 1 - h.airShare;
     h.mix.fO2 = Round3(h.heliumShare * 0 + h.airShare * AirOxygenFraction);
-    h.ppO2Bar = Showable(ambientBar * h.mix.fO2);
+    h.atDepth.pO2Bar = Showable(ambientBar * h.mix.fO2);
     h.mix.fHe = Round3(h.heliumShare * 1);
-    h.ppHeBar = Showable(ambientBar * h.mix.fHe);
+    h.atDepth.pHeBar = Showable(ambientBar * h.mix.fHe);
   }
   return h;
 }

@@ -23,10 +23,7 @@ struct PossibleHeliair {
   double heliumShare = 0.0;  // s: may be negative when air alone has too little oxygen
   double airShare = 0.0;     // 1 - s
   gas::GasComposition mix;
-  double ppO2Bar = 0.0;
-  double ppHeBar = 0.0;
-  double ppN2Bar = 0.0;
-  double nadMetres = 0.0;
+  gas::MixAtDepthValues atDepth;
 };
 
 // The heliair whose oxygen gives max pO2 at depth; when that one is more narcotic than the

@@ -15,32 +15,9 @@ using shell::Percent;
 
 std::string Share(double share) { return Fixed(SharePercent(share), 4, 1); }
 
-std::string Bar(double bar) { return Fixed(bar, 6, 2) + " [bar]"; }
-
-// A depth in the user's unit, width 6 with 2 decimals, with a blank before its unit.
-std::string Depth(double metres, const shell::Settings& s) {
-  return shell::DepthFigure(metres, s, 6, 2) + " [" + s.DepthUnit + "]";
-}
-
-void Append(shell::Report& report, const shell::Report& lines) {
-  report.insert(report.end(), lines.begin(), lines.end());
-}
-
-// A mix's contents in the report, each line led by `first` and then by as many blanks.
-shell::Report ContentsLines(const std::string& first, const gas::GasComposition& mix, int width) {
-  const std::string indent(first.size(), ' ');
-  return {first + Percent(mix.fO2, width, 2) + " [%] O2 ",
-          indent + Percent(mix.fHe, width, 2) + " [%] He ",
-          indent + Percent(mix.fN2, width, 2) + " [%] N2 "};
-}
-
-// ppO2, ppHe, ppN2 and NAD, led by `first` and then by as many blanks.
-shell::Report GivesLines(const std::string& first, double ppO2, double ppHe, double ppN2,
-                         double nadMetres, const shell::Settings& s) {
-  const std::string indent(first.size(), ' ');
-  return {first + "ppO2 =" + Bar(ppO2), indent + "ppHe =" + Bar(ppHe),
-          indent + "ppN2 =" + Bar(ppN2), indent + "NAD  =" + Depth(nadMetres, s)};
-}
+using calculator::ContentsLines;
+using calculator::GivesLines;
+using shell::Append;
 
 shell::Report DiveSection(const HeliairRun& run) {
   const shell::Settings& s = run.settings;
@@ -57,14 +34,12 @@ shell::Report DiveSection(const HeliairRun& run) {
   };
   Append(lines, ContentsLines(" Ideal blend     : ", run.ideal.mix, 4));
   lines.emplace_back();
-  const gas::MixAtDepthValues& ideal = run.ideal.atDepth;
-  Append(lines, GivesLines(" Gives           : ", ideal.pO2Bar, ideal.pHeBar, ideal.pN2Bar,
-                           ideal.nadMetres, s));
+  Append(lines, GivesLines(" Gives           : ", run.ideal.atDepth, s));
   Append(lines, {"", ""});
   const PossibleHeliair& h = run.possible;
   Append(lines, ContentsLines(" HeliAir blend   : ", h.mix, 6));
   lines.emplace_back();
-  Append(lines, GivesLines(" Gives           : ", h.ppO2Bar, h.ppHeBar, h.ppN2Bar, h.nadMetres, s));
+  Append(lines, GivesLines(" Gives           : ", h.atDepth, s));
   lines.emplace_back();
   return lines;
 }
@@ -104,9 +79,7 @@ shell::Report FillSection(const HeliairRun& run) {
              "",
          });
   if (run.DiveDefined == 1) {
-    const gas::MixAtDepthValues& v = fill.atDepth;
-    Append(lines, GivesLines(" Which gives               : ", v.pO2Bar, v.pHeBar, v.pN2Bar,
-                             v.nadMetres, s));
+    Append(lines, GivesLines(" Which gives               : ", fill.atDepth, s));
     Append(lines, {"",
                    " For a dive to " + shell::DepthFigure(fill.depthMetres, s, 7, 2) + "[" +
                        s.DepthUnit + "]",
@@ -126,7 +99,7 @@ shell::Report PossibleHeliairLines(const PossibleHeliair& h, const shell::Settin
       calculator::CompositionLine(h.mix),
       "",
   };
-  Append(lines, GivesLines(" Gives  :  ", h.ppO2Bar, h.ppHeBar, h.ppN2Bar, h.nadMetres, settings));
+  Append(lines, GivesLines(" Gives  :  ", h.atDepth, settings));
   return lines;
 }
 
@@ -139,8 +112,7 @@ shell::Report MixedHeliairLines(const HeliairFillResult& fill, const shell::Sett
       calculator::CompositionLine(fill.mixed),
       "",
   };
-  const gas::MixAtDepthValues& v = fill.atDepth;
-  Append(lines, GivesLines(" Which gives : ", v.pO2Bar, v.pHeBar, v.pN2Bar, v.nadMetres, settings));
+  Append(lines, GivesLines(" Which gives : ", fill.atDepth, settings));
   Append(lines, {"", " For a dive to " + shell::DepthFigure(fill.depthMetres, settings, 7, 2) +
                          "[" + settings.DepthUnit + "]"});
   return lines;

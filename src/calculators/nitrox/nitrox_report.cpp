@@ -13,9 +13,7 @@ using console::Fixed;
 
 using shell::Percent;
 
-void Append(shell::Report& report, const shell::Report& lines) {
-  report.insert(report.end(), lines.begin(), lines.end());
-}
+using shell::Append;
 
 // ppO2 and EAD of a blend, as the dive and alternative sections print them.
 shell::Report GivesLines(const NitroxAtDepth& blend, const shell::Settings& s) {

@@ -39,9 +39,9 @@ StepLabels LabelsOf(StepGas gas) {
 
 using shell::Percent;
 
-void Append(Report& report, const Report& lines) {
-  report.insert(report.end(), lines.begin(), lines.end());
-}
+using calculator::ContentsLines;
+using calculator::GivesLines;
+using shell::Append;
 
 // The heliox or nitrox a step adds, by its oxygen; pure gases and air need no such line.
 bool HasSourceLine(StepGas gas) { return gas == StepGas::kHeliox || gas == StepGas::kNitrox; }
@@ -75,26 +75,6 @@ Report StepLines(const TopUpFillResult& fill, const Settings& s, shell::FigureLa
   return lines;
 }
 
-// The partial pressures and NAD lines of a mix in the report's dive and alternative sections.
-Report ReportAtDepthLines(const gas::MixAtDepthValues& v, const Settings& s) {
-  return {
-      " Gives               : ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
-      "                       ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
-      "                       ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
-      "                       NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" +
-          s.DepthUnit + "]",
-  };
-}
-
-Report MixLines(std::string_view label, const gas::GasComposition& mix) {
-  const std::string indent(23, ' ');
-  return {
-      std::string(label) + Percent(mix.fO2, 4, 2) + " [%] O2 ",
-      indent + Percent(mix.fHe, 4, 2) + " [%] He ",
-      indent + Percent(mix.fN2, 4, 2) + " [%] N2 ",
-  };
-}
-
 Report DiveSection(const TopUpRun& run) {
   const Settings& s = run.settings;
   Report lines = {
@@ -107,17 +87,17 @@ Report DiveSection(const TopUpRun& run) {
       " Max pO2             : " + Fixed(run.dive.maxPO2Bar, 6, 2) + "[bar]",
       "",
   };
-  Append(lines, MixLines(" Ideal blend         : ", run.ideal.mix));
+  Append(lines, ContentsLines(" Ideal blend         : ", run.ideal.mix));
   lines.emplace_back();
-  Append(lines, ReportAtDepthLines(run.ideal.atDepth, s));
+  Append(lines, GivesLines(" Gives               : ", run.ideal.atDepth, s));
   Append(lines, {"", ""});
   return lines;
 }
 
 Report AlternativeSection(const TopUpRun& run) {
-  Report lines = MixLines(" Alternative blend   : ", run.alternative.mix);
+  Report lines = ContentsLines(" Alternative blend   : ", run.alternative.mix);
   lines.emplace_back();
-  Append(lines, ReportAtDepthLines(run.alternative.atDepth, run.settings));
+  Append(lines, GivesLines(" Gives               : ", run.alternative.atDepth, run.settings));
   Append(lines, {"", ""});
   return lines;
 }

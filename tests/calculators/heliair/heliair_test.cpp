@@ -55,10 +55,12 @@ TEST(PossibleHeliairTest, OxygenLimitOrNarcoticLimit) {
     EXPECT_DOUBLE_EQ(h.mix.fN2, c.fN2) << "case " << c.name;
     EXPECT_DOUBLE_EQ(SharePercent(h.heliumShare), c.heliumSharePercent) << "case " << c.name;
     EXPECT_DOUBLE_EQ(SharePercent(h.airShare), c.airSharePercent) << "case " << c.name;
-    EXPECT_NEAR(h.ppO2Bar, c.ppO2Bar, 1e-12) << "case " << c.name;
-    EXPECT_NEAR(h.ppHeBar, (c.dive.depthMetres / 10 + 1) * c.fHe, 1e-12) << "case " << c.name;
-    EXPECT_NEAR(h.ppN2Bar, (c.dive.depthMetres / 10 + 1) * c.fN2, 1e-12) << "case " << c.name;
-    EXPECT_NEAR(h.nadMetres, c.nadMetres, 1e-12) << "case " << c.name;
+    EXPECT_NEAR(h.atDepth.pO2Bar, c.ppO2Bar, 1e-12) << "case " << c.name;
+    EXPECT_NEAR(h.atDepth.pHeBar, (c.dive.depthMetres / 10 + 1) * c.fHe, 1e-12)
+        << "case " << c.name;
+    EXPECT_NEAR(h.atDepth.pN2Bar, (c.dive.depthMetres / 10 + 1) * c.fN2, 1e-12)
+        << "case " << c.name;
+    EXPECT_NEAR(h.atDepth.nadMetres, c.nadMetres, 1e-12) << "case " << c.name;
   }
   EXPECT_THROW(ComputePossibleHeliair({-10, 30, 1.4}, 0), gas::CalcError);
 }
