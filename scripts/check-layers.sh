@@ -12,9 +12,9 @@ may_include() {
     graphics) echo "console" ;;
     terminals) echo "console graphics" ;;
     shell) echo "console gas" ;;
-    calculator | tables) echo "shell gas console" ;;
-    calculators/*) echo "calculator shell gas console" ;;
-    app) echo "console gas graphics terminals shell calculator calculators tables" ;;
+    frame | tables) echo "shell gas console" ;;
+    calculators/*) echo "frame shell gas console" ;;
+    app) echo "console gas graphics terminals shell frame calculators tables" ;;
     *) echo "?" ;;
   esac
 }

@@ -30,8 +30,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 }  // namespace
 
-Report ResultsBanner() {
-  Report banner = {""};
+Lines ResultsBanner() {
+  Lines banner = {""};
   for (const char* line : {
            "******************************************************",
            "*                 KORVAL Ver. 5.4                    *",
@@ -55,8 +55,8 @@ Report ResultsBanner() {
   return banner;
 }
 
-Report ReportHeader(int emptyLines, std::string_view title) {
-  Report lines(static_cast<size_t>(emptyLines), "");
+Lines ReportHeader(int emptyLines, std::string_view title) {
+  Lines lines(static_cast<size_t>(emptyLines), "");
   std::string inside(title.substr(0, kBoxInside));
   inside.resize(kBoxInside, ' ');
   lines.push_back(kStars);
@@ -68,7 +68,7 @@ Report ReportHeader(int emptyLines, std::string_view title) {
   return lines;
 }
 
-std::string JoinLines(const Report& lines) {
+std::string JoinLines(const Lines& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
@@ -80,7 +80,7 @@ void StartResultsFile(Context& ctx) {
   if (!status.ok) ShowFileProblem(ctx.console, kResultsFileName, status);
 }
 
-void AppendReport(Context& ctx, const Report& report) {
+void AppendReport(Context& ctx, const Lines& report) {
   const FileStatus status = ctx.files.Append(kResultsFileName, JoinLines(report), false);
   if (!status.ok) ShowFileProblem(ctx.console, kResultsFileName, status);
 }

@@ -13,9 +13,9 @@ namespace korval::testing {
 namespace {
 
 TEST(ResultsFile, ReportHeaderIsTheCommonFrame) {
-  const shell::Report header =
+  const shell::Lines header =
       shell::ReportHeader(3, "     NITROX   NITROX   NITROX   NITROX   NITROX     ");
-  const shell::Report expected = {
+  const shell::Lines expected = {
       "",
       "",
       "",

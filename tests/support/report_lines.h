@@ -33,11 +33,11 @@ inline const std::string kResultsBannerText =
 
 // The head of a calculator's report: `emptyLines` empty lines, `title` (its whole 54-column
 // line) boxed in stars, the settings the report was written with, and two empty lines.
-inline shell::Report ReportHead(int emptyLines, const std::string& title,
-                                const std::string& gasModel, const std::string& narcotic) {
+inline shell::Lines ReportHead(int emptyLines, const std::string& title,
+                               const std::string& gasModel, const std::string& narcotic) {
   const std::string stars(54, '*');
   const std::string blank = "*" + std::string(52, ' ') + "*";
-  shell::Report lines(static_cast<size_t>(emptyLines));
+  shell::Lines lines(static_cast<size_t>(emptyLines));
   lines.insert(lines.end(),
                {stars, blank, title, blank, stars, "", " Gas Model         = " + gasModel,
                 " Narcotic Oxygen   = " + narcotic, "", ""});
@@ -45,9 +45,9 @@ inline shell::Report ReportHead(int emptyLines, const std::string& title,
 }
 
 // The parts one after another, as one block of lines.
-inline shell::Report Concat(std::initializer_list<shell::Report> parts) {
-  shell::Report all;
-  for (const shell::Report& part : parts) all.insert(all.end(), part.begin(), part.end());
+inline shell::Lines Concat(std::initializer_list<shell::Lines> parts) {
+  shell::Lines all;
+  for (const shell::Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
 }
 

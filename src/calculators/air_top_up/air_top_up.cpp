@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/dive_dialogue.h"
-#include "calculator/fill_questions.h"
-#include "calculator/menu_frame.h"
-#include "calculator/mix_lines.h"
 #include "console/number_format.h"
+#include "frame/dive_dialogue.h"
+#include "frame/fill_questions.h"
+#include "frame/menu_frame.h"
+#include "frame/mix_lines.h"
 #include "gas/calc_error.h"
 #include "shell/figures.h"
 #include "shell/notices.h"
@@ -49,10 +49,10 @@ void SpecifyInitialContents(Console& con, AirTopUpRun& run) {
   con.Clear();
   con.WriteLine(" Initial contents...");
   const gas::GasComposition mix =
-      calculator::ReadOxygenAndHelium(con, calculator::NitrogenRest::kHeliumThenOxygen);
+      frame::ReadOxygenAndHelium(con, frame::NitrogenRest::kHeliumThenOxygen);
   con.Clear();
   con.WriteLine(" Initial contents...");
-  con.WriteLine(calculator::CompositionLine(mix));
+  con.WriteLine(frame::CompositionLine(mix));
   con.Write(" Pressure   [" + s.PressureUnit + "] : ");
   const double pressureKpa = shell::PressureToKpa(con.ReadReal(), s);
   // Worked out as soon as it is known, so that a pressure the contents cannot be worked out
@@ -85,10 +85,10 @@ void AddGas(Console& con, AirTopUpRun& run) {
     con.Clear();
     con.WriteLine(" Initial contents:" + shell::PressureFigure(run.initial.pressureKpa, s, 6, 0) +
                   " [" + s.PressureUnit + "]");
-    con.WriteLine(calculator::CompositionLine(run.initial.fractions));
+    con.WriteLine(frame::CompositionLine(run.initial.fractions));
     con.LineEnd();
     con.WriteLine(" Composition of GAS to be added...");
-    gasMix = calculator::ReadOxygenAndHelium(con, calculator::NitrogenRest::kHeliumThenOxygen);
+    gasMix = frame::ReadOxygenAndHelium(con, frame::NitrogenRest::kHeliumThenOxygen);
     con.WriteLine(" After GAS is added....");
     con.Write(" Pressure   [" + s.PressureUnit + "] : ");
     pressureKpa = shell::PressureToKpa(con.ReadReal(), s);
@@ -102,7 +102,7 @@ void AddGas(Console& con, AirTopUpRun& run) {
   con.Clear();
   for (const std::string& line : InitialContentsLines(run)) con.WriteLine(line);
   con.LineEnd();
-  const shell::Report lines = AddedGasLines(run);
+  const shell::Lines lines = AddedGasLines(run);
   for (size_t i = 0; i + 1 < lines.size(); ++i) con.WriteLine(lines[i]);
   con.Write(lines.back());
 }
@@ -143,7 +143,7 @@ void WriteAirTopUpReport(shell::Context& ctx, const AirTopUpRun& run) {
 }
 
 // The calculator's menu: initial contents, added gas, the table, the report, EXIT.
-calculator::CalculatorMenu AirTopUpMenu(shell::Context& ctx, AirTopUpRun& run) {
+frame::CalculatorMenu AirTopUpMenu(shell::Context& ctx, AirTopUpRun& run) {
   return {
       .lines = AirTopUpMenuLines,
       .exitItem = 5,
@@ -175,7 +175,7 @@ calculator::CalculatorMenu AirTopUpMenu(shell::Context& ctx, AirTopUpRun& run) {
 void AirTopUpCalculator(shell::Context& ctx, const shell::Settings& settings) {
   AirTopUpRun run(settings);
   // A new run starts with its three flags cleared and an empty cylinder.
-  calculator::RunCalculator(ctx, kIntroduction, nullptr, AirTopUpMenu(ctx, run));
+  frame::RunCalculator(ctx, kIntroduction, nullptr, AirTopUpMenu(ctx, run));
 }
 
 }  // namespace korval::air_top_up

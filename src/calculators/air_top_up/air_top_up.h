@@ -40,18 +40,18 @@ struct AirTopUpRun {
 inline constexpr int kTopUpRowsPerPage = 8;
 
 // The initial pressure and contents, as item 2 and the report show them.
-shell::Report InitialContentsLines(const AirTopUpRun& run);
+shell::Lines InitialContentsLines(const AirTopUpRun& run);
 // The gas added and what the cylinder then holds.
-shell::Report AddedGasLines(const AirTopUpRun& run);
+shell::Lines AddedGasLines(const AirTopUpRun& run);
 
 // The two heading lines of a table page.
-shell::Report TopUpTableHeading(const shell::Settings& settings);
+shell::Lines TopUpTableHeading(const shell::Settings& settings);
 // One row of the table, as a page and the report show it.
 std::string TopUpRowLine(const TopUpRow& row, const shell::Settings& settings);
 
 // The report block appended to MIXDAT.OUT: banner, settings, then the initial, added-gas and
 // table sections that the run holds; `tableRows` are the rows of every page shown.
-shell::Report AirTopUpReport(const AirTopUpRun& run, const std::vector<TopUpRow>& tableRows);
+shell::Lines AirTopUpReport(const AirTopUpRun& run, const std::vector<TopUpRow>& tableRows);
 
 // The entry of main-menu item 9.
 void AirTopUpCalculator(shell::Context& ctx, const shell::Settings& settings);

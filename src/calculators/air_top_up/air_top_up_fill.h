@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "calculator/blend_run.h"
+#include "frame/blend_run.h"
 
 namespace korval::air_top_up {
 

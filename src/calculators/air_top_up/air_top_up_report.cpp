@@ -1,8 +1,8 @@
 #include <string>
 
-#include "calculator/mix_lines.h"
 #include "calculators/air_top_up/air_top_up.h"
 #include "console/number_format.h"
+#include "frame/mix_lines.h"
 #include "shell/figures.h"
 #include "shell/units.h"
 
@@ -22,18 +22,18 @@ std::string Pressure(double kpa, const shell::Settings& s) {
 
 }  // namespace
 
-shell::Report InitialContentsLines(const AirTopUpRun& run) {
+shell::Lines InitialContentsLines(const AirTopUpRun& run) {
   return {" Initial contents      :" + Pressure(run.initial.pressureKpa, run.settings),
-          calculator::CompositionLine(run.initial.fractions)};
+          frame::CompositionLine(run.initial.fractions)};
 }
 
-shell::Report AddedGasLines(const AirTopUpRun& run) {
-  return {" Add gas               :", calculator::CompositionLine(run.addedGas), "",
+shell::Lines AddedGasLines(const AirTopUpRun& run) {
+  return {" Add gas               :", frame::CompositionLine(run.addedGas), "",
           " After GAS is added    :" + Pressure(run.topUpStart.pressureKpa, run.settings) + " ",
-          calculator::CompositionLine(run.topUpStart.fractions)};
+          frame::CompositionLine(run.topUpStart.fractions)};
 }
 
-shell::Report TopUpTableHeading(const shell::Settings& settings) {
+shell::Lines TopUpTableHeading(const shell::Settings& settings) {
   return {" Composition after Air is added....",
           " P[" + settings.PressureUnit + "]    O2[%]     He[%]     N2[%]     MOD[" +
               settings.DepthUnit + "]    ppO2[bar]     NAD[" + settings.DepthUnit + "] "};
@@ -47,8 +47,8 @@ std::string TopUpRowLine(const TopUpRow& row, const shell::Settings& settings) {
          Fixed(row.ppO2Bar, 3, 2) + "       " + shell::DepthFigure(row.nadMetres, settings, 5, 0);
 }
 
-shell::Report AirTopUpReport(const AirTopUpRun& run, const std::vector<TopUpRow>& tableRows) {
-  shell::Report report =
+shell::Lines AirTopUpReport(const AirTopUpRun& run, const std::vector<TopUpRow>& tableRows) {
+  shell::Lines report =
       shell::ReportHeader(2, "            Air top-up of EAN or Trimix             ");
   Append(report, {" Gas Model         = " + run.settings.GasModelLabel,
                   " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel, "", ""});

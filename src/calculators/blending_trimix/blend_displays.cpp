@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "calculator/mix_lines.h"
 #include "console/number_format.h"
+#include "frame/mix_lines.h"
 #include "shell/figures.h"
 #include "shell/units.h"
 
@@ -13,11 +13,11 @@ using shell::Percent;
 namespace {
 
 using console::Fixed;
-using shell::Report;
+using shell::Lines;
 using shell::Settings;
 
-using calculator::ContentsLines;
-using calculator::GivesLines;
+using frame::ContentsLines;
+using frame::GivesLines;
 using shell::Append;
 
 // "21.0 / 0.0 / 79.0"
@@ -26,7 +26,7 @@ std::string ThreeContents(const GasComposition& mix) {
 }
 
 // The share lines of the fill: the initial gas, the heliox and the top-up gas.
-Report FillShareLines(const BlendFillResult& fill, const BlendFamily& family) {
+Lines FillShareLines(const BlendFillResult& fill, const BlendFamily& family) {
   return {
       " " + Percent(fill.initialShare, 4, 1) + " [%] GAS (" + ThreeContents(fill.initial.mix) + ")",
       family.helioxShareLine(ShareLineUse::kFillSummary, fill.helioxShare, fill.gases),
@@ -34,13 +34,13 @@ Report FillShareLines(const BlendFillResult& fill, const BlendFamily& family) {
   };
 }
 
-Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
+Lines ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
   const Settings& s = run.settings;
   const BlendFillResult& fill = run.fill;
-  Report lines = {
+  Lines lines = {
       " Filling Data...",
       "",
-      " TRIMIX :" + calculator::CompositionLine(fill.finalMix),
+      " TRIMIX :" + frame::CompositionLine(fill.finalMix),
       "",
   };
   Append(lines, FillShareLines(fill, family));
@@ -53,25 +53,25 @@ Report ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
              " Initial contents           : (" + ThreeContents(fill.initial.mix) + ")",
              shell::AdditionLine(family.reportHelioxAdd, fill.helioxAddedKpa,
                                  fill.intermediatePressureKpa, s, shell::FigureLayout::kReport),
-             calculator::O2ContentsLine(calculator::FillStage::kIntermediate, fill.intermediate.fO2,
-                                        shell::FigureLayout::kReport),
+             frame::O2ContentsLine(frame::FillStage::kIntermediate, fill.intermediate.fO2,
+                                   shell::FigureLayout::kReport),
              shell::AdditionLine(family.reportTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, s,
                                  shell::FigureLayout::kReport),
-             calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.finalMix.fO2,
-                                        shell::FigureLayout::kReport),
+             frame::O2ContentsLine(frame::FillStage::kFinal, fill.finalMix.fO2,
+                                   shell::FigureLayout::kReport),
              "",
              "",
          });
   if (run.DiveDefined == 1) {
-    Append(lines, calculator::MixedAtDiveReportLines(fill.atDepth, run.dive.depthMetres, s));
+    Append(lines, frame::MixedAtDiveReportLines(fill.atDepth, run.dive.depthMetres, s));
   }
   return lines;
 }
 
 }  // namespace
 
-Report IdealBlendLines(const IdealBlend& ideal, const Settings& s, const BlendFamily& family) {
-  Report lines = ContentsLines(" Ideal blend   : ", ideal.blend.mix);
+Lines IdealBlendLines(const IdealBlend& ideal, const Settings& s, const BlendFamily& family) {
+  Lines lines = ContentsLines(" Ideal blend   : ", ideal.blend.mix);
   lines.emplace_back();
   Append(lines, GivesLines(" Gives         : ", ideal.blend.atDepth, s));
   Append(lines,
@@ -90,13 +90,13 @@ std::string IdealMixLine(const IdealBlend& ideal) {
          Percent(mix.fN2, 4, 2);
 }
 
-Report AlternativeAtDepthLines(const MixAtDepthValues& v, const Settings& s) {
+Lines AlternativeAtDepthLines(const MixAtDepthValues& v, const Settings& s) {
   return GivesLines(" Gives          : ", v, s);
 }
 
-Report AlternativeBlendLines(const AlternativeBlend& alternative, const Settings& s,
-                             const BlendFamily& family, ShareLineUse use) {
-  Report lines = ContentsLines(" Alt. blend     : ", alternative.blend.mix);
+Lines AlternativeBlendLines(const AlternativeBlend& alternative, const Settings& s,
+                            const BlendFamily& family, ShareLineUse use) {
+  Lines lines = ContentsLines(" Alt. blend     : ", alternative.blend.mix);
   lines.emplace_back();
   Append(lines, AlternativeAtDepthLines(alternative.blend.atDepth, s));
   Append(lines, {
@@ -108,35 +108,34 @@ Report AlternativeBlendLines(const AlternativeBlend& alternative, const Settings
   return lines;
 }
 
-Report FillLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family) {
+Lines FillLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family) {
   return {
       " Initial pressure         : " + shell::PressureFigure(fill.initial.pressureKpa, s, 4, 0) +
           "[" + s.PressureUnit + "]",
-      calculator::O2ContentsLine(calculator::FillStage::kInitial, fill.initial.mix.fO2,
-                                 shell::FigureLayout::kScreen),
+      frame::O2ContentsLine(frame::FillStage::kInitial, fill.initial.mix.fO2,
+                            shell::FigureLayout::kScreen),
       shell::AdditionLine(family.fillHelioxAdd, fill.helioxAddedKpa, fill.intermediatePressureKpa,
                           s, shell::FigureLayout::kScreen),
-      calculator::O2ContentsLine(calculator::FillStage::kIntermediate, fill.intermediate.fO2,
-                                 shell::FigureLayout::kScreen),
+      frame::O2ContentsLine(frame::FillStage::kIntermediate, fill.intermediate.fO2,
+                            shell::FigureLayout::kScreen),
       shell::AdditionLine(family.fillTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, s,
                           shell::FigureLayout::kScreen),
-      calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.finalMix.fO2,
-                                 shell::FigureLayout::kScreen),
+      frame::O2ContentsLine(frame::FillStage::kFinal, fill.finalMix.fO2,
+                            shell::FigureLayout::kScreen),
   };
 }
 
-Report FillSummaryLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family,
-                        bool atDepth) {
-  Report lines = {" You have now mixed TRIMIX...", "", calculator::CompositionLine(fill.finalMix),
-                  ""};
+Lines FillSummaryLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family,
+                       bool atDepth) {
+  Lines lines = {" You have now mixed TRIMIX...", "", frame::CompositionLine(fill.finalMix), ""};
   Append(lines, FillShareLines(fill, family));
   lines.emplace_back();
   if (atDepth) Append(lines, GivesLines(" Which gives : ", fill.atDepth, s));
   return lines;
 }
 
-Report TargetInputsLines(const InitialContents& initial, const SourceGases& gases,
-                         double goalPressureKpa, const Settings& s) {
+Lines TargetInputsLines(const InitialContents& initial, const SourceGases& gases,
+                        double goalPressureKpa, const Settings& s) {
   return {
       " Initial contents : " + shell::PressureFigure(initial.pressureKpa, s, 4, 1) + " [" +
           s.PressureUnit + "]",
@@ -148,10 +147,10 @@ Report TargetInputsLines(const InitialContents& initial, const SourceGases& gase
   };
 }
 
-Report PossibleBlendLines(const PossibleBlend& possible, const Settings& s,
-                          const BlendFamily& family) {
+Lines PossibleBlendLines(const PossibleBlend& possible, const Settings& s,
+                         const BlendFamily& family) {
   const GasComposition& mix = possible.finalMix;
-  Report lines = {
+  Lines lines = {
       " Possible blend : " + shell::PressureFigure(possible.goalPressureKpa, s, 6, 2) + " [" +
           s.PressureUnit + "]",
       " ( " + Percent(mix.fO2, 4, 2) + " / " + Percent(mix.fHe, 4, 2) + " / " +
@@ -173,9 +172,9 @@ Report PossibleBlendLines(const PossibleBlend& possible, const Settings& s,
   return lines;
 }
 
-Report BlendReport(const BlendingRun& run, const BlendFamily& family) {
+Lines BlendReport(const BlendingRun& run, const BlendFamily& family) {
   const Settings& s = run.settings;
-  Report lines = shell::ReportHeader(3, family.reportTitle);
+  Lines lines = shell::ReportHeader(3, family.reportTitle);
   Append(lines, {
                     " Gas Model         = " + s.GasModelLabel,
                     " Narcotic Oxygen   = " + s.NarcoticOxygenLabel,

@@ -2,13 +2,13 @@
 // cylinder that already holds gas.
 #include <string>
 
-#include "calculator/dive_dialogue.h"
-#include "calculator/fill_questions.h"
-#include "calculator/mix_lines.h"
 #include "calculators/blending_trimix/blend_computations.h"
 #include "calculators/blending_trimix/blend_displays.h"
 #include "calculators/blending_trimix/blending_dialogues.h"
 #include "console/number_format.h"
+#include "frame/dive_dialogue.h"
+#include "frame/fill_questions.h"
+#include "frame/mix_lines.h"
 #include "gas/calc_error.h"
 #include "shell/figures.h"
 #include "shell/notices.h"
@@ -62,7 +62,7 @@ int AskTarget(console::Console& con) {
 GasComposition AskInitialMix(console::Console& con) {
   con.Clear();
   con.WriteLine(" Initial contents :");
-  return calculator::ReadOxygenAndHelium(con, calculator::NitrogenRest::kOxygenThenHelium);
+  return frame::ReadOxygenAndHelium(con, frame::NitrogenRest::kOxygenThenHelium);
 }
 
 // The cylinder is said to hold gas but the family's possible blend needs a dive to aim at.
@@ -83,7 +83,7 @@ PossibleBlendChoice FindPossibleBlendDialogue(BlendingSession& s) {
     const GasComposition mix = AskInitialMix(con);
     con.Clear();
     con.WriteLine(" Initial contents :");
-    con.WriteLine(calculator::CompositionLine(mix));
+    con.WriteLine(frame::CompositionLine(mix));
     PossibleBlendChoice choice;
     const double initialKpa = AskPressureKpa(s, " Pressure   [" + unit + "] : ");
     con.LineEnd();
@@ -128,7 +128,7 @@ void CalculateFillPressures(BlendingSession& s) {
   BlendingRun& run = s.run;
   const shell::Settings& settings = run.settings;
   const shell::Panes& panes = s.ctx.panes;
-  const int bottleState = calculator::AskBottleState(con, calculator::kBlendingBottleQuestion);
+  const int bottleState = frame::AskBottleState(con, frame::kBlendingBottleQuestion);
   con.Clear();
   BlendFillInputs in;
   if (bottleState == 1) {
@@ -161,7 +161,7 @@ void CalculateFillPressures(BlendingSession& s) {
   in.goalHelium = con.ReadReal(console::Rest::kKeep) / 100;
   in.gases = run.available;
   in.gasModel = settings.Model;
-  in.depthMetres = calculator::FillDepthMetres(run);
+  in.depthMetres = frame::FillDepthMetres(run);
   in.narcoticOxygenFactor = settings.NarcoticOxygenFactor;
   const BlendFillResult fill = CalculateBlendFill(in);
 

@@ -1,11 +1,11 @@
 // The dive, heliox, alternative-blend and report items of the blending calculators.
 #include <string>
 
-#include "calculator/dive_dialogue.h"
 #include "calculators/blending_trimix/blend_computations.h"
 #include "calculators/blending_trimix/blend_displays.h"
 #include "calculators/blending_trimix/blending_dialogues.h"
 #include "console/number_format.h"
+#include "frame/dive_dialogue.h"
 #include "gas/calc_error.h"
 #include "shell/figures.h"
 #include "shell/notices.h"
@@ -37,7 +37,7 @@ bool ShowIdealBlend(BlendingSession& s, const DiveParticulars& dive) {
 
 }  // namespace
 
-void WriteLines(console::Console& con, const shell::Report& lines, bool endLast) {
+void WriteLines(console::Console& con, const shell::Lines& lines, bool endLast) {
   for (size_t i = 0; i < lines.size(); ++i) {
     con.Write(lines[i]);
     if (endLast || i + 1 < lines.size()) con.LineEnd();
@@ -49,12 +49,12 @@ void DefineDive(BlendingSession& s) {
   const shell::Panes& panes = s.ctx.panes;
   shell::SelectPane(con, panes.PaneTopLeft);
   const DiveParticulars dive =
-      calculator::ReadDiveParticulars(con, s.run.settings, calculator::kBlendingDiveDialogue);
+      frame::ReadDiveParticulars(con, s.run.settings, frame::kBlendingDiveDialogue);
   shell::SelectPane(con, panes.PaneBottomRight);
   if (!ShowIdealBlend(s, dive)) return;
   // A new dive makes an earlier alternative blend and fill meaningless, except in the
   // heliox and nitrox calculator, whose report keeps them.
-  if (s.family.newDiveClearsResults) calculator::ResetFillResults(s.run);
+  if (s.family.newDiveClearsResults) frame::ResetFillResults(s.run);
   shell::SelectPane(con, panes.PaneTopLeft);
   con.Write(IdealMixLine(s.run.idealBlend));
 }

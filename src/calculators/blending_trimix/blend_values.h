@@ -6,7 +6,7 @@
 // shares as fractions 0..1. Nothing here reads or writes the screen.
 #pragma once
 
-#include "calculator/blend_run.h"
+#include "frame/blend_run.h"
 
 namespace korval::blending {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "calculator/dive_dialogue.h"
-#include "calculator/menu_frame.h"
 #include "calculators/blending_trimix/blend_family.h"
 #include "calculators/blending_trimix/blending_dialogues.h"
 #include "console/number_format.h"
+#include "frame/dive_dialogue.h"
+#include "frame/menu_frame.h"
 #include "shell/figures.h"
 
 namespace korval::blending {
@@ -51,7 +51,7 @@ void RunBlendingCalculator(shell::Context& ctx, const shell::Settings& settings,
                            const BlendFamily& family) {
   BlendingSession s{ctx, family, BlendingRun(settings)};
   const ItemNumbers n = NumbersOf(family);
-  calculator::CalculatorMenu menu{
+  frame::CalculatorMenu menu{
       .lines = [&] { return MenuLines(s, n); },
       .emptyLineBeforePrompt = family.emptyLineBeforePrompt,
       .exitItem = n.exit,
@@ -67,10 +67,10 @@ void RunBlendingCalculator(shell::Context& ctx, const shell::Settings& settings,
   if (n.heliox != 0) menu.items.push_back({n.heliox, [&] { SetAvailableHeliox(s); }});
   const auto startRun = [&] {
     s.run.DiveDefined = 0;
-    calculator::ResetFillResults(s.run);
+    frame::ResetFillResults(s.run);
     s.run.available = family.startGases;
   };
-  calculator::RunCalculator(ctx, family.introduction, startRun, menu);
+  frame::RunCalculator(ctx, family.introduction, startRun, menu);
 }
 
 }  // namespace

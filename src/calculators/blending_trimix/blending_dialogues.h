@@ -17,7 +17,7 @@ struct BlendingSession {
 };
 
 // Writes `lines`, each ended except the last when `endLast` is false.
-void WriteLines(console::Console& con, const shell::Report& lines, bool endLast = true);
+void WriteLines(console::Console& con, const shell::Lines& lines, bool endLast = true);
 
 // Menu item 1: the dive particulars in PaneTopLeft, the ideal blend in PaneBottomRight, and
 // the ideal mix under the dive particulars.

@@ -2,13 +2,13 @@
 // the blending family adds to them. Held for the length of one call from the main menu.
 #pragma once
 
-#include "calculator/blend_run.h"
 #include "calculators/blending_trimix/blend_values.h"
+#include "frame/blend_run.h"
 
 namespace korval::blending {
 
-struct BlendingRun : calculator::BlendRun {
-  using calculator::BlendRun::BlendRun;
+struct BlendingRun : frame::BlendRun {
+  using frame::BlendRun::BlendRun;
 
   // The gases last given: the available heliox (pure helium until one is typed) and the
   // nitrox of the last alternative blend or fill.

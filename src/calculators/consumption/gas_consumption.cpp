@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "calculator/menu_frame.h"
 #include "calculators/consumption/keypoints.h"
 #include "console/cp437.h"
 #include "console/number_format.h"
+#include "frame/menu_frame.h"
 #include "gas/calc_error.h"
 #include "shell/notices.h"
 #include "shell/panes.h"
@@ -176,7 +176,7 @@ void CalculateGasConsumption(Console& con, const KeypointStore& store) {
 }  // namespace
 
 void GasConsumptionCalculator(shell::Context& ctx, KeypointStore& keypoints) {
-  const calculator::CalculatorMenu menu{
+  const frame::CalculatorMenu menu{
       .lines = ConsumptionMenuLines,
       .exitItem = 4,
       .items = {{1,
@@ -197,7 +197,7 @@ void GasConsumptionCalculator(shell::Context& ctx, KeypointStore& keypoints) {
       .layout = shell::LayoutConsumption,
   };
   // No introduction: the panes come at once.
-  calculator::RunMenu(ctx, menu);
+  frame::RunMenu(ctx, menu);
 }
 
 }  // namespace korval::consumption

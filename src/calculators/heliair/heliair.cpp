@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/dive_dialogue.h"
-#include "calculator/fill_questions.h"
-#include "calculator/menu_frame.h"
-#include "calculator/mix_lines.h"
 #include "console/number_format.h"
+#include "frame/dive_dialogue.h"
+#include "frame/fill_questions.h"
+#include "frame/menu_frame.h"
+#include "frame/mix_lines.h"
 #include "gas/calc_error.h"
 #include "shell/figures.h"
 #include "shell/notices.h"
@@ -42,13 +42,13 @@ std::vector<std::string> HeliairMenuLines() {
           " 3 : Write results to file ", " 4 : EXIT "};
 }
 
-void WriteLines(Console& con, const shell::Report& lines) {
+void WriteLines(Console& con, const shell::Lines& lines) {
   for (const std::string& line : lines) con.WriteLine(line);
 }
 
 // A new dive (and the start of a run) drops the fill.
 void ResetHeliairFill(HeliairRun& run) {
-  calculator::ResetFillResults(run);
+  frame::ResetFillResults(run);
   run.fill = HeliairFillResult{};
 }
 
@@ -58,7 +58,7 @@ void DefineDive(shell::Context& ctx, HeliairRun& run) {
   Console& con = ctx.console;
   shell::SelectPane(con, ctx.panes.PaneTopLeft);
   const gas::DiveParticulars dive =
-      calculator::ReadDiveParticulars(con, run.settings, calculator::kTopUpDiveDialogue);
+      frame::ReadDiveParticulars(con, run.settings, frame::kTopUpDiveDialogue);
   ResetHeliairFill(run);
   shell::SelectPane(con, ctx.panes.PaneBottomLeft);
   PossibleHeliair possible;
@@ -69,7 +69,7 @@ void DefineDive(shell::Context& ctx, HeliairRun& run) {
     shell::ShowCalcError(con, error);
     return;
   }
-  if (!calculator::ComputeIdealMix(con, run, dive, calculator::IdealMixFormat::kHeliair)) return;
+  if (!frame::ComputeIdealMix(con, run, dive, frame::IdealMixFormat::kHeliair)) return;
   run.possible = possible;
   shell::SelectPane(con, ctx.panes.PaneBottomRight);
   con.Clear();
@@ -79,7 +79,7 @@ void DefineDive(shell::Context& ctx, HeliairRun& run) {
 // The start of the fill and the goal, as typed; pressures in kPa.
 HeliairFillInputs ReadHeliairFillInputs(Console& con, const shell::Settings& s) {
   HeliairFillInputs in;
-  in.BottleState = calculator::AskBottleState(con, calculator::kHeliairBottleQuestion);
+  in.BottleState = frame::AskBottleState(con, frame::kHeliairBottleQuestion);
   con.Clear();
   if (in.BottleState == 2) {
     con.WriteLine(" Initial contents...");
@@ -87,7 +87,7 @@ HeliairFillInputs ReadHeliairFillInputs(Console& con, const shell::Settings& s) 
     in.initial = HeliairFromOxygen(con.ReadReal() / 100);
     con.Clear();
     con.WriteLine(" Initial contents...");
-    con.WriteLine(calculator::CompositionLine(in.initial));
+    con.WriteLine(frame::CompositionLine(in.initial));
     con.Write(" Pressure   [" + s.PressureUnit + "] : ");
     in.initialPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
     // What the cylinder holds is worked out as soon as it is known, so that a pressure it
@@ -102,7 +102,7 @@ HeliairFillInputs ReadHeliairFillInputs(Console& con, const shell::Settings& s) 
   in.goal = HeliairFromHelium(con.ReadReal() / 100);
   con.GotoXY(1, 6);
   con.ClearToEndOfLine();
-  con.WriteLine(calculator::CompositionLine(in.goal));
+  con.WriteLine(frame::CompositionLine(in.goal));
   con.Write(" Pressure   [" + s.PressureUnit + "] : ");
   in.goalPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
   return in;
@@ -114,7 +114,7 @@ void CalculateHeliairFill(shell::Context& ctx, HeliairRun& run) {
   const shell::Settings& s = run.settings;
   const HeliairFillInputs inputs = ReadHeliairFillInputs(con, s);
   const HeliairFillResult fill =
-      HeliairFill(inputs, calculator::FillDepthMetres(run), s.NarcoticOxygenFactor, s.Model);
+      HeliairFill(inputs, frame::FillDepthMetres(run), s.NarcoticOxygenFactor, s.Model);
   run.fill = fill;
   run.FillDone = 1;
   run.BottleState = inputs.BottleState;
@@ -124,19 +124,18 @@ void CalculateHeliairFill(shell::Context& ctx, HeliairRun& run) {
   con.LineEnd();
   con.WriteLine(shell::AdditionLine(" HELIUM: Add ", p1 - inputs.initialPressureKpa, p1, s,
                                     shell::FigureLayout::kScreen));
-  con.WriteLine(calculator::O2ContentsLine(calculator::FillStage::kIntermediate,
-                                           fill.heliumStageO2Fraction,
-                                           shell::FigureLayout::kScreen));
+  con.WriteLine(frame::O2ContentsLine(frame::FillStage::kIntermediate, fill.heliumStageO2Fraction,
+                                      shell::FigureLayout::kScreen));
   con.WriteLine(shell::AdditionLine(" AIR   : Add ", p2 - p1, p2, s, shell::FigureLayout::kScreen));
-  con.Write(calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.mixed.fO2,
-                                       shell::FigureLayout::kScreen));
+  con.Write(frame::O2ContentsLine(frame::FillStage::kFinal, fill.mixed.fO2,
+                                  shell::FigureLayout::kScreen));
   shell::SelectPane(con, ctx.panes.PaneBottomRight);
   con.Clear();
   WriteLines(con, MixedHeliairLines(run.fill, s));
 }
 
 // The calculator's menu: the dive, the fill, the report, EXIT.
-calculator::CalculatorMenu HeliairMenu(shell::Context& ctx, HeliairRun& run) {
+frame::CalculatorMenu HeliairMenu(shell::Context& ctx, HeliairRun& run) {
   return {
       .lines = HeliairMenuLines,
       .exitItem = 4,
@@ -161,7 +160,7 @@ void WriteHeliairReport(shell::Context& ctx, const HeliairRun& run) {
 
 void HeliairCalculator(shell::Context& ctx, const shell::Settings& settings) {
   HeliairRun run(settings);
-  calculator::RunCalculator(
+  frame::RunCalculator(
       ctx, kIntroduction,
       [&] {
         run.DiveDefined = 0;

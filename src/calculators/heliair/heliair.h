@@ -3,8 +3,8 @@
 // its report.
 #pragma once
 
-#include "calculator/blend_run.h"
 #include "calculators/heliair/heliair_fill.h"
+#include "frame/blend_run.h"
 #include "shell/context.h"
 #include "shell/results_file.h"
 #include "shell/settings.h"
@@ -14,22 +14,21 @@ namespace korval::heliair {
 // Everything one call of the calculator holds: the shared run (settings, dive, ideal mix,
 // flags) with the heliair for the dive, set together with the dive, and the fill, set
 // together with FillDone and BottleState.
-struct HeliairRun : calculator::BlendRun {
+struct HeliairRun : frame::BlendRun {
   using BlendRun::BlendRun;
   PossibleHeliair possible;
   HeliairFillResult fill;
 };
 
 // The pane of the heliair for the dive.
-shell::Report PossibleHeliairLines(const PossibleHeliair& possible,
-                                   const shell::Settings& settings);
+shell::Lines PossibleHeliairLines(const PossibleHeliair& possible, const shell::Settings& settings);
 
 // The result pane of a fill: the mixed heliair and what it gives at the depth of the fill.
-shell::Report MixedHeliairLines(const HeliairFillResult& fill, const shell::Settings& settings);
+shell::Lines MixedHeliairLines(const HeliairFillResult& fill, const shell::Settings& settings);
 
 // The report block appended to MIXDAT.OUT: banner, settings, then the dive and fill
 // sections that the run holds.
-shell::Report HeliairReport(const HeliairRun& run);
+shell::Lines HeliairReport(const HeliairRun& run);
 
 // Appends the run's report to MIXDAT.OUT; nothing is shown unless the file fails.
 void WriteHeliairReport(shell::Context& ctx, const HeliairRun& run);

@@ -6,7 +6,7 @@
 // kmol per m3 of cylinder, contents and shares as fractions. Nothing here touches the screen.
 #pragma once
 
-#include "calculator/blend_run.h"
+#include "frame/blend_run.h"
 
 namespace korval::heliair {
 

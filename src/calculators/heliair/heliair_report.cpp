@@ -1,8 +1,8 @@
 #include <string>
 
-#include "calculator/mix_lines.h"
 #include "calculators/heliair/heliair.h"
 #include "console/number_format.h"
+#include "frame/mix_lines.h"
 #include "shell/figures.h"
 #include "shell/units.h"
 
@@ -15,14 +15,14 @@ using shell::Percent;
 
 std::string Share(double share) { return Fixed(SharePercent(share), 4, 1); }
 
-using calculator::ContentsLines;
-using calculator::GivesLines;
+using frame::ContentsLines;
+using frame::GivesLines;
 using shell::Append;
 
-shell::Report DiveSection(const HeliairRun& run) {
+shell::Lines DiveSection(const HeliairRun& run) {
   const shell::Settings& s = run.settings;
   const gas::DiveParticulars& dive = run.dive;
-  shell::Report lines = {
+  shell::Lines lines = {
       " Dive Particulars...",
       "",
       " Depth           : " + shell::DepthFigure(dive.depthMetres, s, 6, 2) + "[" + s.DepthUnit +
@@ -44,7 +44,7 @@ shell::Report DiveSection(const HeliairRun& run) {
   return lines;
 }
 
-shell::Report FillSection(const HeliairRun& run) {
+shell::Lines FillSection(const HeliairRun& run) {
   const shell::Settings& s = run.settings;
   const HeliairFillResult& fill = run.fill;
   const HeliairFillInputs& in = fill.inputs;
@@ -53,7 +53,7 @@ shell::Report FillSection(const HeliairRun& run) {
     return shell::PressureFigure(kpa, s, width, decimals);
   };
   const std::string indent(26, ' ');
-  shell::Report lines = {" Filling Data...", ""};
+  shell::Lines lines = {" Filling Data...", ""};
   Append(lines, ContentsLines(" Goal contents        :   ", in.goal, 6));
   Append(lines, {indent + pressure(in.goalPressureKpa, 6, 2) + unit, ""});
   if (run.BottleState == 2) {
@@ -68,11 +68,11 @@ shell::Report FillSection(const HeliairRun& run) {
          {
              shell::AdditionLine(" HELIUM : Add ", p1 - in.initialPressureKpa, p1, s,
                                  shell::FigureLayout::kReport),
-             calculator::O2ContentsLine(calculator::FillStage::kIntermediate,
-                                        fill.heliumStageO2Fraction, shell::FigureLayout::kReport),
+             frame::O2ContentsLine(frame::FillStage::kIntermediate, fill.heliumStageO2Fraction,
+                                   shell::FigureLayout::kReport),
              shell::AdditionLine(" AIR    : Add ", p2 - p1, p2, s, shell::FigureLayout::kReport),
-             calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.mixed.fO2,
-                                        shell::FigureLayout::kReport),
+             frame::O2ContentsLine(frame::FillStage::kFinal, fill.mixed.fO2,
+                                   shell::FigureLayout::kReport),
              "",
              " You have now mixed HeliAir : " + Share(fill.mixed.fHe) + " [%] He /  " +
                  Share(1 - fill.mixed.fHe) + " [%] AIR",
@@ -90,26 +90,26 @@ shell::Report FillSection(const HeliairRun& run) {
 
 }  // namespace
 
-shell::Report PossibleHeliairLines(const PossibleHeliair& h, const shell::Settings& settings) {
-  shell::Report lines = {
+shell::Lines PossibleHeliairLines(const PossibleHeliair& h, const shell::Settings& settings) {
+  shell::Lines lines = {
       " Possible blend...",
       "",
       " HeliAir : " + Share(h.heliumShare) + " % HELIUM  " + Share(h.airShare) + " % AIR",
       "",
-      calculator::CompositionLine(h.mix),
+      frame::CompositionLine(h.mix),
       "",
   };
   Append(lines, GivesLines(" Gives  :  ", h.atDepth, settings));
   return lines;
 }
 
-shell::Report MixedHeliairLines(const HeliairFillResult& fill, const shell::Settings& settings) {
-  shell::Report lines = {
+shell::Lines MixedHeliairLines(const HeliairFillResult& fill, const shell::Settings& settings) {
+  shell::Lines lines = {
       " You have now mixed...",
       "",
       " HeliAir : " + Share(fill.mixed.fHe) + " % HELIUM  " + Share(1 - fill.mixed.fHe) + " % AIR",
       "",
-      calculator::CompositionLine(fill.mixed),
+      frame::CompositionLine(fill.mixed),
       "",
   };
   Append(lines, GivesLines(" Which gives : ", fill.atDepth, settings));
@@ -118,8 +118,8 @@ shell::Report MixedHeliairLines(const HeliairFillResult& fill, const shell::Sett
   return lines;
 }
 
-shell::Report HeliairReport(const HeliairRun& run) {
-  shell::Report report =
+shell::Lines HeliairReport(const HeliairRun& run) {
+  shell::Lines report =
       shell::ReportHeader(2, "     HeliAir  HeliAir  HeliAir  HeliAir  HeliAir    ");
   Append(report, {" Gas Model         = " + run.settings.GasModelLabel,
                   " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel, "", ""});

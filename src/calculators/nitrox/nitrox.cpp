@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/dive_dialogue.h"
-#include "calculator/fill_questions.h"
-#include "calculator/menu_frame.h"
-#include "calculator/mix_lines.h"
 #include "console/number_format.h"
+#include "frame/dive_dialogue.h"
+#include "frame/fill_questions.h"
+#include "frame/menu_frame.h"
+#include "frame/mix_lines.h"
 #include "gas/calc_error.h"
 #include "shell/figures.h"
 #include "shell/notices.h"
@@ -42,7 +42,7 @@ std::string Depth(double metres, const shell::Settings& s, int width) {
   return shell::DepthFigure(metres, s, width, 2) + "[" + s.DepthUnit + "]";
 }
 
-shell::Report GivesLines(const NitroxAtDepth& blend, const shell::Settings& s) {
+shell::Lines GivesLines(const NitroxAtDepth& blend, const shell::Settings& s) {
   return {" Gives :        ppO2 =" + Fixed(blend.ppO2Bar, 6, 3) + " [bar]",
           "                 EAD =" + Depth(blend.eadMetres, s, 7)};
 }
@@ -60,7 +60,7 @@ void ReadNitroxDive(Console& con, const shell::Settings& s, NitroxDive& dive) {
 
 // Rows 2 to 5 of the pane: the ideal blend, each row placed where it belongs.
 void ShowIdealNitrox(Console& con, const NitroxAtDepth& ideal, const shell::Settings& s) {
-  const shell::Report lines = IdealNitroxLines(ideal, s);
+  const shell::Lines lines = IdealNitroxLines(ideal, s);
   for (size_t i = 0; i < lines.size(); ++i) {
     con.GotoXY(1, static_cast<int>(i) + 2);
     con.Write(lines[i]);
@@ -99,7 +99,7 @@ void CheckAlternativeNitrox(Console& con, NitroxRun& run) {
 // The start of the fill and the goal, as typed; pressures in kPa.
 NitroxFillInputs ReadNitroxFillInputs(Console& con, const shell::Settings& s) {
   NitroxFillInputs in;
-  in.BottleState = calculator::AskBottleState(con, calculator::kNitroxBottleQuestion);
+  in.BottleState = frame::AskBottleState(con, frame::kNitroxBottleQuestion);
   con.Clear();
   if (in.BottleState == 2) {
     con.WriteLine(" Initial contents...");
@@ -140,12 +140,11 @@ void ShowNitroxFill(Console& con, const NitroxFillResult& fill, const shell::Set
   con.LineEnd();
   con.WriteLine(shell::AdditionLine(" OXYGEN: Add ", p1 - fill.inputs.initialPressureKpa, p1, s,
                                     shell::FigureLayout::kScreen));
-  con.WriteLine(calculator::O2ContentsLine(calculator::FillStage::kIntermediate,
-                                           fill.oxygenStageO2Fraction,
-                                           shell::FigureLayout::kScreen));
+  con.WriteLine(frame::O2ContentsLine(frame::FillStage::kIntermediate, fill.oxygenStageO2Fraction,
+                                      shell::FigureLayout::kScreen));
   con.WriteLine(shell::AdditionLine(" AIR   : Add ", p2 - p1, p2, s, shell::FigureLayout::kScreen));
-  con.Write(calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.mixed.fO2,
-                                       shell::FigureLayout::kScreen));
+  con.Write(frame::O2ContentsLine(frame::FillStage::kFinal, fill.mixed.fO2,
+                                  shell::FigureLayout::kScreen));
 }
 
 void ShowNitroxMixed(Console& con, const NitroxFillResult& fill, const shell::Settings& s) {
@@ -177,8 +176,8 @@ void CalculateNitroxFill(shell::Context& ctx, NitroxRun& run) {
 
 }  // namespace
 
-shell::Report IdealNitroxLines(const NitroxAtDepth& ideal, const shell::Settings& settings) {
-  shell::Report lines = {
+shell::Lines IdealNitroxLines(const NitroxAtDepth& ideal, const shell::Settings& settings) {
+  shell::Lines lines = {
       " Ideal blend :  ",
       " ( " + Percent(ideal.fO2, 4, 1) + "% O2, " + Percent(ideal.fN2, 4, 1) + "% N2 )",
   };
@@ -190,8 +189,8 @@ void NitroxCalculator(shell::Context& ctx, const shell::Settings& settings) {
   NitroxRun run(settings);
   Console& con = ctx.console;
   const shell::Panes& panes = ctx.panes;
-  const calculator::CalculatorMenu menu{
-      .lines = calculator::StandardMenuLines,
+  const frame::CalculatorMenu menu{
+      .lines = frame::StandardMenuLines,
       .exitItem = 5,
       .items =
           {
@@ -217,7 +216,7 @@ void NitroxCalculator(shell::Context& ctx, const shell::Settings& settings) {
               {4, [&] { shell::AppendReport(ctx, NitroxReport(run)); }},
           },
   };
-  calculator::RunCalculator(
+  frame::RunCalculator(
       ctx, kIntroduction,
       [&] {
         run.diveDefined = false;

@@ -28,10 +28,10 @@ struct NitroxRun {
 
 // The report block appended to MIXDAT.OUT: banner, settings, then the dive, alternative and
 // fill sections that the run holds.
-shell::Report NitroxReport(const NitroxRun& run);
+shell::Lines NitroxReport(const NitroxRun& run);
 
 // The ideal blend as rows 2 to 5 of its pane show it: contents, ppO2 and EAD.
-shell::Report IdealNitroxLines(const NitroxAtDepth& ideal, const shell::Settings& settings);
+shell::Lines IdealNitroxLines(const NitroxAtDepth& ideal, const shell::Settings& settings);
 
 // The entry of main-menu item 1.
 void NitroxCalculator(shell::Context& ctx, const shell::Settings& settings);

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "calculator/mix_lines.h"
 #include "calculators/nitrox/nitrox.h"
 #include "console/number_format.h"
+#include "frame/mix_lines.h"
 #include "shell/figures.h"
 #include "shell/units.h"
 
@@ -16,7 +16,7 @@ using shell::Percent;
 using shell::Append;
 
 // ppO2 and EAD of a blend, as the dive and alternative sections print them.
-shell::Report GivesLines(const NitroxAtDepth& blend, const shell::Settings& s) {
+shell::Lines GivesLines(const NitroxAtDepth& blend, const shell::Settings& s) {
   return {
       " Gives           : ppO2 =" + Fixed(blend.ppO2Bar, 6, 2) + " [bar]",
       "                   EAD  =" + shell::DepthFigure(blend.eadMetres, s, 6, 2) + " [" +
@@ -24,9 +24,9 @@ shell::Report GivesLines(const NitroxAtDepth& blend, const shell::Settings& s) {
   };
 }
 
-shell::Report DiveSection(const NitroxRun& run) {
+shell::Lines DiveSection(const NitroxRun& run) {
   const shell::Settings& s = run.settings;
-  shell::Report lines = {
+  shell::Lines lines = {
       " Dive Particulars...",
       "",
       " Depth           : " + shell::DepthFigure(run.dive.depthMetres, s, 6, 2) + "[" +
@@ -42,8 +42,8 @@ shell::Report DiveSection(const NitroxRun& run) {
   return lines;
 }
 
-shell::Report AlternativeSection(const NitroxRun& run) {
-  shell::Report lines = {
+shell::Lines AlternativeSection(const NitroxRun& run) {
+  shell::Lines lines = {
       " Alternative blend  : " + Percent(run.alternative.fO2, 4, 2) + " [%] O2 ",
       "                      " + Percent(run.alternative.fN2, 4, 2) + " [%] N2 ",
       "",
@@ -53,7 +53,7 @@ shell::Report AlternativeSection(const NitroxRun& run) {
   return lines;
 }
 
-shell::Report FillSection(const NitroxFillResult& fill, const shell::Settings& s) {
+shell::Lines FillSection(const NitroxFillResult& fill, const shell::Settings& s) {
   const std::string unit = s.PressureUnit;
   auto pressure = [&](double kpa, int width, int decimals) {
     return shell::PressureFigure(kpa, s, width, decimals);
@@ -69,15 +69,14 @@ shell::Report FillSection(const NitroxFillResult& fill, const shell::Settings& s
       "                          " + pressure(in.goalPressureKpa, 6, 2) + " [" + unit + "]",
       "",
       " Initial pressure           : " + pressure(in.initialPressureKpa, 4, 0) + " [" + unit + "]",
-      calculator::O2ContentsLine(calculator::FillStage::kInitial, in.initialO2Fraction,
-                                 shell::FigureLayout::kReport),
+      frame::O2ContentsLine(frame::FillStage::kInitial, in.initialO2Fraction,
+                            shell::FigureLayout::kReport),
       shell::AdditionLine(" OXYGEN : Add ", p1 - in.initialPressureKpa, p1, s,
                           shell::FigureLayout::kReport),
-      calculator::O2ContentsLine(calculator::FillStage::kIntermediate, fill.oxygenStageO2Fraction,
-                                 shell::FigureLayout::kReport),
+      frame::O2ContentsLine(frame::FillStage::kIntermediate, fill.oxygenStageO2Fraction,
+                            shell::FigureLayout::kReport),
       shell::AdditionLine(" AIR    : Add ", p2 - p1, p2, s, shell::FigureLayout::kReport),
-      calculator::O2ContentsLine(calculator::FillStage::kFinal, fill.mixed.fO2,
-                                 shell::FigureLayout::kReport),
+      frame::O2ContentsLine(frame::FillStage::kFinal, fill.mixed.fO2, shell::FigureLayout::kReport),
       "",
       " You have now mixed Nitrox : EAN" + Percent(fill.mixed.fO2, 4, 1),
       "",
@@ -91,8 +90,8 @@ shell::Report FillSection(const NitroxFillResult& fill, const shell::Settings& s
 
 }  // namespace
 
-shell::Report NitroxReport(const NitroxRun& run) {
-  shell::Report report =
+shell::Lines NitroxReport(const NitroxRun& run) {
+  shell::Lines report =
       shell::ReportHeader(3, "     NITROX   NITROX   NITROX   NITROX   NITROX     ");
   Append(report, {" Gas Model         = " + run.settings.GasModelLabel,
                   " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel, "", ""});

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "calculator/dive_dialogue.h"
-#include "calculator/fill_questions.h"
-#include "calculator/menu_frame.h"
-#include "calculator/mix_lines.h"
 #include "calculators/topup_trimix/topup_lines.h"
+#include "frame/dive_dialogue.h"
+#include "frame/fill_questions.h"
+#include "frame/menu_frame.h"
+#include "frame/mix_lines.h"
 #include "gas/calc_error.h"
 #include "shell/notices.h"
 #include "shell/panes.h"
@@ -45,10 +45,10 @@ void ReadInitialContents(Console& con, const shell::Settings& s, TopUpFillInputs
   con.Clear();
   if (in.BottleState != 2) return;
   con.WriteLine(" Initial contents :");
-  in.initial = calculator::ReadOxygenAndHelium(con, calculator::NitrogenRest::kOxygenThenHelium);
+  in.initial = frame::ReadOxygenAndHelium(con, frame::NitrogenRest::kOxygenThenHelium);
   con.Clear();
   con.WriteLine(" Initial contents :");
-  con.WriteLine(calculator::CompositionLine(in.initial));
+  con.WriteLine(frame::CompositionLine(in.initial));
   con.Write(" Pressure   [" + s.PressureUnit + "] : ");
   in.initialPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
 }
@@ -57,10 +57,10 @@ void ReadInitialContents(Console& con, const shell::Settings& s, TopUpFillInputs
 void ReadGoalContents(Console& con, const shell::Settings& s, TopUpFillInputs& in) {
   ClearRow(con, 5);
   con.WriteLine(" Goal contents    :");
-  in.goal = calculator::ReadOxygenAndHelium(con, calculator::NitrogenRest::kOxygenThenHelium);
+  in.goal = frame::ReadOxygenAndHelium(con, frame::NitrogenRest::kOxygenThenHelium);
   ClearRow(con, 7);
   ClearRow(con, 6);
-  con.WriteLine(calculator::CompositionLine(in.goal));
+  con.WriteLine(frame::CompositionLine(in.goal));
   con.Write(" Pressure   [" + s.PressureUnit + "] : ");
   in.goalPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
 }
@@ -83,7 +83,7 @@ void ReadSourceGases(Console& con, const TopUpCalculator& calculator, TopUpFillI
 void ShowFillSteps(Console& con, const TopUpFillResult& fill, const shell::Settings& s) {
   ClearRow(con, 6);
   ClearRow(con, 5);
-  const shell::Report lines = FillStepScreenLines(fill, s);
+  const shell::Lines lines = FillStepScreenLines(fill, s);
   for (size_t i = 0; i + 1 < lines.size(); ++i) con.WriteLine(lines[i]);
   con.Write(lines.back());
 }
@@ -92,7 +92,7 @@ void CalculateFillPressures(shell::Context& ctx, TopUpRun& run, const TopUpCalcu
   Console& con = ctx.console;
   const shell::Settings& s = run.settings;
   TopUpFillInputs in;
-  in.BottleState = calculator::AskBottleState(con, calculator::kTopUpBottleQuestion);
+  in.BottleState = frame::AskBottleState(con, frame::kTopUpBottleQuestion);
   if (calculator.choosesSequence) in.FillSequence = AskFillSequence(con);
   ReadInitialContents(con, s, in);
   ReadGoalContents(con, s, in);
@@ -100,8 +100,8 @@ void CalculateFillPressures(shell::Context& ctx, TopUpRun& run, const TopUpCalcu
   if (in.BottleState == 1) con.LineEnd();
 
   const TopUpFillResult fill =
-      CalculateTopUpFill(in, calculator.planner, calculator::FillDepthMetres(run),
-                         run.DiveDefined == 1, s.NarcoticOxygenFactor, s.Model);
+      CalculateTopUpFill(in, calculator.planner, frame::FillDepthMetres(run), run.DiveDefined == 1,
+                         s.NarcoticOxygenFactor, s.Model);
   run.fill = fill;
   run.BottleState = in.BottleState;
   run.FillDone = 1;
@@ -114,7 +114,7 @@ void CalculateFillPressures(shell::Context& ctx, TopUpRun& run, const TopUpCalcu
 
 // A new dive (and the start of a run) drops the alternative mix and the fill.
 void ResetTopUpFill(TopUpRun& run) {
-  calculator::ResetFillResults(run);
+  frame::ResetFillResults(run);
   run.fill = TopUpFillResult{};
 }
 
@@ -125,28 +125,27 @@ void RunTopUpCalculator(shell::Context& ctx, const shell::Settings& settings,
   TopUpRun run(settings);
   Console& con = ctx.console;
   const shell::Panes& panes = ctx.panes;
-  const calculator::CalculatorMenu menu{
-      .lines = calculator::StandardMenuLines,
+  const frame::CalculatorMenu menu{
+      .lines = frame::StandardMenuLines,
       .exitItem = 5,
       .items =
           {
               {1,
                [&] {
                  shell::SelectPane(con, panes.PaneTopLeft);
-                 const gas::DiveParticulars dive = calculator::ReadDiveParticulars(
-                     con, run.settings, calculator::kTopUpDiveDialogue);
+                 const gas::DiveParticulars dive =
+                     frame::ReadDiveParticulars(con, run.settings, frame::kTopUpDiveDialogue);
                  ResetTopUpFill(run);
                  shell::SelectPane(con, panes.PaneBottomRight);
-                 calculator::ComputeIdealMix(con, run, dive, calculator::IdealMixFormat::kTrimix);
+                 frame::ComputeIdealMix(con, run, dive, frame::IdealMixFormat::kTrimix);
                }},
               {2,
                [&] {
                  if (run.DiveDefined != 1) return;
                  shell::SelectPane(con, panes.PaneBottomLeft);
-                 calculator::ComputeIdealMix(con, run, run.dive,
-                                             calculator::IdealMixFormat::kTrimix);
+                 frame::ComputeIdealMix(con, run, run.dive, frame::IdealMixFormat::kTrimix);
                  shell::SelectPane(con, panes.PaneBottomRight);
-                 calculator::CheckAlternativeMix(con, run);
+                 frame::CheckAlternativeMix(con, run);
                }},
               {3,
                [&] {
@@ -156,7 +155,7 @@ void RunTopUpCalculator(shell::Context& ctx, const shell::Settings& settings,
               {4, [&] { shell::AppendReport(ctx, TopUpReport(calculator, run)); }},
           },
   };
-  calculator::RunCalculator(
+  frame::RunCalculator(
       ctx, calculator.introduction,
       [&] {
         run.DiveDefined = 0;

@@ -19,8 +19,8 @@ struct TopUpCalculator {
 };
 
 // One call of a top-up calculator: the shared fields and the last complete fill.
-struct TopUpRun : calculator::BlendRun {
-  using calculator::BlendRun::BlendRun;
+struct TopUpRun : frame::BlendRun {
+  using frame::BlendRun::BlendRun;
   TopUpFillResult fill;  // meaningful while FillDone is 1
 };
 

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "calculator/blend_run.h"
+#include "frame/blend_run.h"
 
 namespace korval::topup {
 

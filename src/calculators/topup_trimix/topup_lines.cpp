@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "calculator/mix_lines.h"
 #include "console/number_format.h"
+#include "frame/mix_lines.h"
 #include "shell/figures.h"
 #include "shell/units.h"
 
@@ -12,7 +12,7 @@ namespace korval::topup {
 namespace {
 
 using console::Fixed;
-using shell::Report;
+using shell::Lines;
 using shell::Settings;
 
 // The screen and the report spell a step's gas in fields of different widths.
@@ -39,8 +39,8 @@ StepLabels LabelsOf(StepGas gas) {
 
 using shell::Percent;
 
-using calculator::ContentsLines;
-using calculator::GivesLines;
+using frame::ContentsLines;
+using frame::GivesLines;
 using shell::Append;
 
 // The heliox or nitrox a step adds, by its oxygen; pure gases and air need no such line.
@@ -55,9 +55,9 @@ std::string SourceLine(StepGas gas, const TopUpFillInputs& in) {
 
 // The lines of every step, screen or report wording, with each step's addition counted from
 // the pressure the step before it reached (the initial pressure for the first).
-Report StepLines(const TopUpFillResult& fill, const Settings& s, shell::FigureLayout layout) {
+Lines StepLines(const TopUpFillResult& fill, const Settings& s, shell::FigureLayout layout) {
   const bool report = layout == shell::FigureLayout::kReport;
-  Report lines;
+  Lines lines;
   double previousKpa = fill.inputs.initialPressureKpa;
   for (size_t i = 0; i < fill.steps.size(); ++i) {
     const FillStep& step = fill.steps[i];
@@ -67,17 +67,17 @@ Report StepLines(const TopUpFillResult& fill, const Settings& s, shell::FigureLa
                                         layout));
     if (HasSourceLine(step.gas)) lines.push_back(SourceLine(step.gas, fill.inputs));
     const bool last = i + 1 == fill.steps.size();
-    lines.push_back(calculator::O2ContentsLine(
-        last ? calculator::FillStage::kFinal : calculator::FillStage::kIntermediate,
-        step.contents.fO2, layout));
+    lines.push_back(
+        frame::O2ContentsLine(last ? frame::FillStage::kFinal : frame::FillStage::kIntermediate,
+                              step.contents.fO2, layout));
     previousKpa = step.pressureKpa;
   }
   return lines;
 }
 
-Report DiveSection(const TopUpRun& run) {
+Lines DiveSection(const TopUpRun& run) {
   const Settings& s = run.settings;
-  Report lines = {
+  Lines lines = {
       " Dive Particulars...",
       "",
       " Depth               : " + shell::DepthFigure(run.dive.depthMetres, s, 6, 2) + "[" +
@@ -94,8 +94,8 @@ Report DiveSection(const TopUpRun& run) {
   return lines;
 }
 
-Report AlternativeSection(const TopUpRun& run) {
-  Report lines = ContentsLines(" Alternative blend   : ", run.alternative.mix);
+Lines AlternativeSection(const TopUpRun& run) {
+  Lines lines = ContentsLines(" Alternative blend   : ", run.alternative.mix);
   lines.emplace_back();
   Append(lines, GivesLines(" Gives               : ", run.alternative.atDepth, run.settings));
   Append(lines, {"", ""});
@@ -103,8 +103,8 @@ Report AlternativeSection(const TopUpRun& run) {
 }
 
 // A goal or initial contents block: three contents and the pressure, under one label.
-Report ContentsLines(std::string_view label, const gas::GasComposition& mix, double pressureKpa,
-                     const Settings& s) {
+Lines ContentsLines(std::string_view label, const gas::GasComposition& mix, double pressureKpa,
+                    const Settings& s) {
   const std::string indent(26, ' ');
   return {
       std::string(label) + Percent(mix.fO2, 6, 2) + " [%] O2 ",
@@ -114,10 +114,10 @@ Report ContentsLines(std::string_view label, const gas::GasComposition& mix, dou
   };
 }
 
-Report FillSection(const TopUpCalculator& calculator, const TopUpFillResult& fill,
-                   const Settings& s) {
+Lines FillSection(const TopUpCalculator& calculator, const TopUpFillResult& fill,
+                  const Settings& s) {
   const TopUpFillInputs& in = fill.inputs;
-  Report lines = {" Filling Data...", ""};
+  Lines lines = {" Filling Data...", ""};
   Append(lines, ContentsLines(" Goal contents        :   ", in.goal, in.goalPressureKpa, s));
   lines.emplace_back();
   if (in.BottleState == 1) {
@@ -137,18 +137,18 @@ Report FillSection(const TopUpCalculator& calculator, const TopUpFillResult& fil
                      Percent(fill.Final().fHe, 4, 1),
                  ""});
   if (fill.atDive) {
-    Append(lines, calculator::MixedAtDiveReportLines(fill.atDepth, fill.depthMetres, s));
+    Append(lines, frame::MixedAtDiveReportLines(fill.atDepth, fill.depthMetres, s));
   }
   return lines;
 }
 
 }  // namespace
 
-Report FillStepScreenLines(const TopUpFillResult& fill, const Settings& settings) {
+Lines FillStepScreenLines(const TopUpFillResult& fill, const Settings& settings) {
   return StepLines(fill, settings, shell::FigureLayout::kScreen);
 }
 
-Report MixedResultLines(const TopUpFillResult& fill, const Settings& s) {
+Lines MixedResultLines(const TopUpFillResult& fill, const Settings& s) {
   const gas::GasComposition& mix = fill.Final();
   const gas::MixAtDepthValues& v = fill.atDepth;
   return {
@@ -156,7 +156,7 @@ Report MixedResultLines(const TopUpFillResult& fill, const Settings& s) {
       "",
       " Trimix : " + Percent(mix.fO2, 4, 1) + " / " + Percent(mix.fHe, 4, 1),
       "",
-      calculator::CompositionLine(mix),
+      frame::CompositionLine(mix),
       "",
       " Which gives : pO2 =" + Fixed(v.pO2Bar, 6, 3) + " [bar]",
       "               pHe =" + Fixed(v.pHeBar, 6, 3) + " [bar]",
@@ -167,8 +167,8 @@ Report MixedResultLines(const TopUpFillResult& fill, const Settings& s) {
   };
 }
 
-Report TopUpReport(const TopUpCalculator& calculator, const TopUpRun& run) {
-  Report report = shell::ReportHeader(2, calculator.reportTitle);
+Lines TopUpReport(const TopUpCalculator& calculator, const TopUpRun& run) {
+  Lines report = shell::ReportHeader(2, calculator.reportTitle);
   Append(report, {" Gas Model         = " + run.settings.GasModelLabel,
                   " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel, "", ""});
   if (run.DiveDefined == 1) Append(report, DiveSection(run));

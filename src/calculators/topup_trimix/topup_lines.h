@@ -13,13 +13,13 @@ namespace korval::topup {
 // The step lines of the fill pane, from row 5 down: per step the addition and the pressure
 // to fill to, the source gas's oxygen for a heliox or nitrox step, and the contents after
 // the step (the last one, the final contents, is written without a line end).
-shell::Report FillStepScreenLines(const TopUpFillResult& fill, const shell::Settings& settings);
+shell::Lines FillStepScreenLines(const TopUpFillResult& fill, const shell::Settings& settings);
 
 // The result pane: the mixed Trimix and what it gives at the depth of the fill.
-shell::Report MixedResultLines(const TopUpFillResult& fill, const shell::Settings& settings);
+shell::Lines MixedResultLines(const TopUpFillResult& fill, const shell::Settings& settings);
 
 // The report block for MIXDAT.OUT: banner and settings, then the dive, alternative and fill
 // sections that the run holds.
-shell::Report TopUpReport(const TopUpCalculator& calculator, const TopUpRun& run);
+shell::Lines TopUpReport(const TopUpCalculator& calculator, const TopUpRun& run);
 
 }  // namespace korval::topup

@@ -170,7 +170,7 @@ struct AirTopUpProgramTest : ::testing::Test {
   }
 };
 
-shell::Report Header(const std::string& gasModel) {
+shell::Lines Header(const std::string& gasModel) {
   return testing::ReportHead(2, "*            Air top-up of EAN or Trimix             *", gasModel,
                              "No");
 }
@@ -223,7 +223,7 @@ TEST_F(AirTopUpProgramTest, TwoPagesOnScreenAndEveryRowShownInTheReport) {
   EXPECT_EQ(pages[0], TablePage(kPageOne));
   EXPECT_EQ(pages[1], TablePage(kPageTwo));
 
-  shell::Report expected = Header("Ideal Gas");
+  shell::Lines expected = Header("Ideal Gas");
   expected.insert(expected.end(),
                   {" Initial contents      :    50 [bar]", " ( 32.0% O2,   0.0% He,  68.0% N2 )",
                    "", " Composition after Air is added....", std::string(kMetricHeading) + " "});
@@ -291,7 +291,7 @@ TEST_F(AirTopUpProgramTest, ATableThatCannotBeComputedLeavesNoTableSection) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(testing::PaneRow(run.LastScreenWith("Cannot compute"), kTable, 1),
             " Cannot compute: division by zero");
-  shell::Report expected = Header("Real Gas");
+  shell::Lines expected = Header("Real Gas");
   expected.insert(expected.end(), {"", ""});
   EXPECT_EQ(run.Reports(), shell::JoinLines(expected));
 }

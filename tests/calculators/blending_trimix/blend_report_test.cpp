@@ -87,7 +87,7 @@ BlendingRun RunWith(const BlendFamily& family, bool dive, bool alternative,
   fill.goalPressureKpa = 20000;
   fill.goalHelium = 0.35;
   fill.gasModel = run.settings.Model;
-  fill.depthMetres = calculator::FillDepthMetres(run);
+  fill.depthMetres = frame::FillDepthMetres(run);
   run.FillDone = 1;
   run.fill = CalculateBlendFill(fill);
   return run;

@@ -322,7 +322,7 @@ TEST(BlendingProgramTest, TheAlternativeBlendNeedsADive) {
     run.dir.Write("DEFAULT.DAT", kMetricIdealGas);
     run.Run(std::string(kPastWelcome) + c.keys + "19\n");
     EXPECT_EQ(run.status, 0) << "case " << c.name;
-    const shell::Report head =
+    const shell::Lines head =
         testing::ReportHead(3, "*" + std::string(c.title) + "*", "Ideal Gas", "No");
     EXPECT_EQ(run.dir.Read("MIXDAT.OUT"), testing::kResultsBannerText + shell::JoinLines(head))
         << "case " << c.name;

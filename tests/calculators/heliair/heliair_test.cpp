@@ -137,7 +137,7 @@ struct HeliairProgramTest : ::testing::Test {
   testing::ProgramRun run;
 };
 
-shell::Report Header(const std::string& gasModel) {
+shell::Lines Header(const std::string& gasModel) {
   return testing::ReportHead(2, "*     HeliAir  HeliAir  HeliAir  HeliAir  HeliAir    *", gasModel,
                              "No");
 }
@@ -177,7 +177,7 @@ TEST_F(HeliairProgramTest, DiveHeliairAndFillOnScreenAndInTheReport) {
                 "               ppHe =  2.10 [bar]", "               ppN2 =  3.88 [bar]",
                 "               NAD  = 39.00 [m]", "", " For a dive to   60.00[m]", ""}));
 
-  shell::Report expected = Header("Ideal Gas");
+  shell::Lines expected = Header("Ideal Gas");
   expected.insert(expected.end(), {
                                       " Dive Particulars...",
                                       "",
@@ -261,7 +261,7 @@ TEST_F(HeliairProgramTest, ImperialFillFromSomeHeliairWithoutADiveThenANewDive) 
   EXPECT_EQ(testing::PaneRow(afterFill, kBottomRight, 10), "               NAD  = -9.84 [ft]");
   EXPECT_EQ(testing::PaneRow(afterFill, kBottomRight, 12), " For a dive to    0.00[ft]");
 
-  shell::Report expected = Header("Ideal Gas");
+  shell::Lines expected = Header("Ideal Gas");
   expected.insert(expected.end(), {
                                       " Filling Data...",
                                       "",
@@ -283,7 +283,7 @@ TEST_F(HeliairProgramTest, ImperialFillFromSomeHeliairWithoutADiveThenANewDive) 
                                       " You have now mixed HeliAir : 30.0 [%] He /  70.0 [%] AIR",
                                       "",
                                   });
-  const shell::Report second = Header("Ideal Gas");
+  const shell::Lines second = Header("Ideal Gas");
   const std::string reports = run.Reports();
   ASSERT_GT(reports.size(), shell::JoinLines(expected).size());
   EXPECT_EQ(reports.substr(0, shell::JoinLines(expected).size()), shell::JoinLines(expected));

@@ -1,10 +1,10 @@
-#include "calculator/mix_lines.h"
+#include "frame/mix_lines.h"
 
 #include <string_view>
 
 #include "console/number_format.h"
 
-namespace korval::calculator {
+namespace korval::frame {
 
 using shell::Percent;
 
@@ -24,7 +24,7 @@ std::string O2ContentsLine(FillStage stage, double fO2, shell::FigureLayout layo
   return line + ": " + Percent(fO2, 6, 2) + (report ? " [%]" : "[%]");
 }
 
-shell::Report ContentsLines(std::string_view first, const gas::GasComposition& mix, int width) {
+shell::Lines ContentsLines(std::string_view first, const gas::GasComposition& mix, int width) {
   const std::string indent(first.size(), ' ');
   return {
       std::string(first) + Percent(mix.fO2, width, 2) + " [%] O2 ",
@@ -33,8 +33,8 @@ shell::Report ContentsLines(std::string_view first, const gas::GasComposition& m
   };
 }
 
-shell::Report GivesLines(std::string_view first, const gas::MixAtDepthValues& v,
-                         const shell::Settings& s) {
+shell::Lines GivesLines(std::string_view first, const gas::MixAtDepthValues& v,
+                        const shell::Settings& s) {
   using console::Fixed;
   const std::string indent(first.size(), ' ');
   return {
@@ -45,9 +45,9 @@ shell::Report GivesLines(std::string_view first, const gas::MixAtDepthValues& v,
   };
 }
 
-shell::Report MixedAtDiveReportLines(const gas::MixAtDepthValues& v, double depthMetres,
-                                     const shell::Settings& s) {
-  shell::Report lines = GivesLines(" Which gives          : ", v, s);
+shell::Lines MixedAtDiveReportLines(const gas::MixAtDepthValues& v, double depthMetres,
+                                    const shell::Settings& s) {
+  shell::Lines lines = GivesLines(" Which gives          : ", v, s);
   shell::Append(lines, {
                            "",
                            " For a dive to " + shell::DepthFigure(depthMetres, s, 7, 2) + "[" +
@@ -58,4 +58,4 @@ shell::Report MixedAtDiveReportLines(const gas::MixAtDepthValues& v, double dept
   return lines;
 }
 
-}  // namespace korval::calculator
+}  // namespace korval::frame

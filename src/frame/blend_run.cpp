@@ -1,6 +1,6 @@
-#include "calculator/blend_run.h"
+#include "frame/blend_run.h"
 
-namespace korval::calculator {
+namespace korval::frame {
 
 void ResetFillResults(BlendRun& run) {
   run.AlternativeDefined = 0;
@@ -12,4 +12,4 @@ double FillDepthMetres(const BlendRun& run) {
   return run.DiveDefined == 1 ? run.dive.depthMetres : 0.0;
 }
 
-}  // namespace korval::calculator
+}  // namespace korval::frame

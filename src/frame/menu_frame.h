@@ -11,7 +11,7 @@
 
 #include "shell/context.h"
 
-namespace korval::calculator {
+namespace korval::frame {
 
 // What a menu number does. The action selects the pane it works in itself.
 struct MenuItem {
@@ -49,4 +49,4 @@ void RunMenu(shell::Context& ctx, const CalculatorMenu& menu);
 void RunCalculator(shell::Context& ctx, const std::vector<std::string_view>& introduction,
                    const std::function<void()>& startRun, const CalculatorMenu& menu);
 
-}  // namespace korval::calculator
+}  // namespace korval::frame

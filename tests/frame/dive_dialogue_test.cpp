@@ -1,18 +1,18 @@
-#include "calculator/dive_dialogue.h"
+#include "frame/dive_dialogue.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "calculator/fill_questions.h"
+#include "frame/fill_questions.h"
 #include "gas/calc_error.h"
 #include "shell/panes.h"
 #include "support/calc_fault.h"
 #include "support/pane_rows.h"
 #include "support/scripted_terminal.h"
 
-namespace korval::calculator {
+namespace korval::frame {
 namespace {
 
 using gas::DiveMix;
@@ -44,7 +44,7 @@ TEST(IdealMixTest, ShowsTheBlendThatMeetsMaxPO2AndNarcoticDepth) {
     int unitSystem;
     int narcoticOxygen;
     DiveParticulars dive;
-    shell::Report lines;
+    shell::Lines lines;
   } cases[] = {
       {"metric, oxygen not narcotic",
        1,
@@ -91,12 +91,12 @@ TEST(IdealMixTest, ShowsTheBlendThatMeetsMaxPO2AndNarcoticDepth) {
 TEST(IdealMixTest, HeliairFormatShowsTwoDecimalsAndABlankBeforeTheUnit) {
   const shell::Settings settings = MakeSettings(1, 0);
   const DiveMix ideal = gas::IdealMix({50, 30, 1.4}, 0.0);
-  const shell::Report lines = IdealMixLines(ideal, settings, IdealMixFormat::kHeliair);
-  const shell::Report atDepth(lines.begin() + 4, lines.end());
+  const shell::Lines lines = IdealMixLines(ideal, settings, IdealMixFormat::kHeliair);
+  const shell::Lines atDepth(lines.begin() + 4, lines.end());
   EXPECT_EQ(
       atDepth,
-      (shell::Report{" Gives :         pO2 =  1.40 [bar]", "                 pHe =  1.44 [bar]",
-                     "                 pN2 =  3.16 [bar]", "                 NAD = 30.00 [m]"}));
+      (shell::Lines{" Gives :         pO2 =  1.40 [bar]", "                 pHe =  1.44 [bar]",
+                    "                 pN2 =  3.16 [bar]", "                 NAD = 30.00 [m]"}));
 }
 
 TEST(IdealMixTest, NoAmbientPressureCannotBeComputed) {
@@ -220,4 +220,4 @@ TEST(ResetFillResultsTest, ANewDiveDropsAlternativeAndFillButKeepsTheDive) {
 }
 
 }  // namespace
-}  // namespace korval::calculator
+}  // namespace korval::frame

@@ -1,4 +1,4 @@
-#include "calculator/menu_frame.h"
+#include "frame/menu_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "support/pane_rows.h"
 #include "support/scripted_terminal.h"
 
-namespace korval::calculator {
+namespace korval::frame {
 namespace {
 
 using testing::PaneRows;
@@ -69,4 +69,4 @@ TEST_F(SkeletonTest, IntroductionThenMenuUntilExitThenAClearFullScreen) {
 }
 
 }  // namespace
-}  // namespace korval::calculator
+}  // namespace korval::frame

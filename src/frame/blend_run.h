@@ -8,7 +8,7 @@
 #include "gas/dive_mix.h"
 #include "shell/settings.h"
 
-namespace korval::calculator {
+namespace korval::frame {
 
 // The fields that every calculator built on the shared skeleton holds for the length of
 // one call from the main menu. A calculator embeds it (a struct holding a BlendRun, or one
@@ -41,4 +41,4 @@ void ResetFillResults(BlendRun& run);
 // when no dive has been defined.
 double FillDepthMetres(const BlendRun& run);
 
-}  // namespace korval::calculator
+}  // namespace korval::frame

@@ -1,6 +1,6 @@
-#include "calculator/fill_questions.h"
+#include "frame/fill_questions.h"
 
-namespace korval::calculator {
+namespace korval::frame {
 
 int AskBottleState(console::Console& con, const BottleQuestion& question) {
   con.Clear();
@@ -29,4 +29,4 @@ gas::GasComposition ReadOxygenAndHelium(console::Console& con, NitrogenRest orde
   return mix;
 }
 
-}  // namespace korval::calculator
+}  // namespace korval::frame

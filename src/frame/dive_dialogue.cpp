@@ -1,4 +1,4 @@
-#include "calculator/dive_dialogue.h"
+#include "frame/dive_dialogue.h"
 
 #include <string>
 
@@ -8,14 +8,14 @@
 #include "shell/notices.h"
 #include "shell/units.h"
 
-namespace korval::calculator {
+namespace korval::frame {
 namespace {
 
 using console::Fixed;
 
 using shell::Percent;
 
-void WriteLines(console::Console& con, const shell::Report& lines) {
+void WriteLines(console::Console& con, const shell::Lines& lines) {
   for (const std::string& line : lines) con.WriteLine(line);
 }
 
@@ -38,8 +38,8 @@ gas::DiveParticulars ReadDiveParticulars(console::Console& con, const shell::Set
   return dive;
 }
 
-shell::Report AtDepthLines(const gas::MixAtDepthValues& atDepth, const shell::Settings& settings,
-                           IdealMixFormat format) {
+shell::Lines AtDepthLines(const gas::MixAtDepthValues& atDepth, const shell::Settings& settings,
+                          IdealMixFormat format) {
   const bool trimix = format == IdealMixFormat::kTrimix;
   const int decimals = trimix ? 3 : 2;
   const double nadShown = shell::MetresToShown(atDepth.nadMetres, settings);
@@ -53,10 +53,10 @@ shell::Report AtDepthLines(const gas::MixAtDepthValues& atDepth, const shell::Se
   };
 }
 
-shell::Report IdealMixLines(const gas::DiveMix& ideal, const shell::Settings& settings,
-                            IdealMixFormat format) {
+shell::Lines IdealMixLines(const gas::DiveMix& ideal, const shell::Settings& settings,
+                           IdealMixFormat format) {
   const std::string indent(17, ' ');
-  shell::Report lines = {
+  shell::Lines lines = {
       " Ideal blend :   " + Percent(ideal.mix.fO2, 4, 2) + "% O2 ",
       indent + Percent(ideal.mix.fHe, 4, 2) + "% He ",
       indent + Percent(ideal.mix.fN2, 4, 2) + "% N2 ",
@@ -66,10 +66,9 @@ shell::Report IdealMixLines(const gas::DiveMix& ideal, const shell::Settings& se
   return lines;
 }
 
-shell::Report AlternativeMixLines(const gas::DiveMix& alternative,
-                                  const shell::Settings& settings) {
+shell::Lines AlternativeMixLines(const gas::DiveMix& alternative, const shell::Settings& settings) {
   const std::string indent(23, ' ');
-  shell::Report lines = {
+  shell::Lines lines = {
       " Alternative blend :   " + Percent(alternative.mix.fO2, 4, 2) + "% O2 ",
       indent + Percent(alternative.mix.fHe, 4, 2) + "% He ",
       indent + Percent(alternative.mix.fN2, 4, 2) + "% N2 ",
@@ -112,4 +111,4 @@ void CheckAlternativeMix(console::Console& con, BlendRun& run) {
   WriteLines(con, AlternativeMixLines(run.alternative, run.settings));
 }
 
-}  // namespace korval::calculator
+}  // namespace korval::frame

@@ -10,7 +10,7 @@
 #include "shell/results_file.h"
 #include "shell/settings.h"
 
-namespace korval::calculator {
+namespace korval::frame {
 
 // A mix as the fill and result panes show it: " ( 21.0% O2,  35.0% He,  44.0% N2 )".
 std::string CompositionLine(const gas::GasComposition& mix);
@@ -25,17 +25,17 @@ std::string O2ContentsLine(FillStage stage, double fO2, shell::FigureLayout layo
 
 // A mix's contents, one line each for O2, He and N2 with two decimals in `width`, the first
 // led by `first` and the others by as many blanks: " Ideal blend   : 20.00 [%] O2 ".
-shell::Report ContentsLines(std::string_view first, const gas::GasComposition& mix, int width = 4);
+shell::Lines ContentsLines(std::string_view first, const gas::GasComposition& mix, int width = 4);
 
 // What a mix gives at the dive depth, one line each for ppO2, ppHe, ppN2 and the narcotic
 // depth, the first led by `first` and the others by as many blanks:
 // " Gives         : ppO2 =  1.40 [bar]".
-shell::Report GivesLines(std::string_view first, const gas::MixAtDepthValues& atDepth,
-                         const shell::Settings& s);
+shell::Lines GivesLines(std::string_view first, const gas::MixAtDepthValues& atDepth,
+                        const shell::Settings& s);
 
 // The report's lines of a mixed Trimix at the dive depth: partial pressures, narcotic
 // depth and the depth itself, then two empty lines.
-shell::Report MixedAtDiveReportLines(const gas::MixAtDepthValues& atDepth, double depthMetres,
-                                     const shell::Settings& s);
+shell::Lines MixedAtDiveReportLines(const gas::MixAtDepthValues& atDepth, double depthMetres,
+                                    const shell::Settings& s);
 
-}  // namespace korval::calculator
+}  // namespace korval::frame

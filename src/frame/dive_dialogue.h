@@ -9,12 +9,12 @@
 
 #include <string_view>
 
-#include "calculator/blend_run.h"
 #include "console/console.h"
+#include "frame/blend_run.h"
 #include "gas/dive_mix.h"
 #include "shell/results_file.h"
 
-namespace korval::calculator {
+namespace korval::frame {
 
 // The two wordings of the dive dialogue.
 struct DiveDialogue {
@@ -42,13 +42,13 @@ enum class IdealMixFormat { kTrimix, kHeliair };
 
 // The eight lines of the ideal-mix table for `ideal` (contents, empty line, pO2, pHe, pN2
 // and NAD in the settings' depth unit).
-shell::Report IdealMixLines(const gas::DiveMix& ideal, const shell::Settings& settings,
-                            IdealMixFormat format);
-// The four lines of a mix's values at depth, as lines 5 to 8 of the ideal-mix table.
-shell::Report AtDepthLines(const gas::MixAtDepthValues& atDepth, const shell::Settings& settings,
+shell::Lines IdealMixLines(const gas::DiveMix& ideal, const shell::Settings& settings,
                            IdealMixFormat format);
+// The four lines of a mix's values at depth, as lines 5 to 8 of the ideal-mix table.
+shell::Lines AtDepthLines(const gas::MixAtDepthValues& atDepth, const shell::Settings& settings,
+                          IdealMixFormat format);
 // The pane after an alternative mix has been checked: its contents and its values at depth.
-shell::Report AlternativeMixLines(const gas::DiveMix& alternative, const shell::Settings& settings);
+shell::Lines AlternativeMixLines(const gas::DiveMix& alternative, const shell::Settings& settings);
 
 // Clears the pane and computes the ideal mix of `dive`. On success the run takes `dive`,
 // the ideal mix and DiveDefined = 1, the pane shows IdealMixLines, and the result is true.
@@ -65,4 +65,4 @@ bool ComputeIdealMix(console::Console& con, BlendRun& run, const gas::DivePartic
 // a run whose dive is defined.
 void CheckAlternativeMix(console::Console& con, BlendRun& run);
 
-}  // namespace korval::calculator
+}  // namespace korval::frame

@@ -10,7 +10,7 @@
 #include "console/console.h"
 #include "gas/gas_composition.h"
 
-namespace korval::calculator {
+namespace korval::frame {
 
 // The order in which nitrogen, the rest of a typed mix, is worked out: 1 minus oxygen minus
 // helium, or 1 minus helium minus oxygen. Each calculator keeps its own, so that no last
@@ -37,4 +37,4 @@ inline constexpr BottleQuestion kNitroxBottleQuestion{"     initially some NITRO
 // The pane is left as the question wrote it; the caller clears it when it goes on.
 int AskBottleState(console::Console& con, const BottleQuestion& question);
 
-}  // namespace korval::calculator
+}  // namespace korval::frame

@@ -1,10 +1,10 @@
-#include "calculator/menu_frame.h"
+#include "frame/menu_frame.h"
 
 #include "console/number_format.h"
 #include "gas/calc_error.h"
 #include "shell/notices.h"
 
-namespace korval::calculator {
+namespace korval::frame {
 
 std::vector<std::string> StandardMenuLines() {
   return {" 1 : Define Dive Particulars ", " 2 : Check alternative mix ",
@@ -69,4 +69,4 @@ void RunCalculator(shell::Context& ctx, const std::vector<std::string_view>& int
   RunMenu(ctx, menu);
 }
 
-}  // namespace korval::calculator
+}  // namespace korval::frame
