@@ -23,10 +23,9 @@ using shell::Settings;
 // values and read back, so the menu always shows what the calculators will be given. When
 // the file cannot be written the new value still holds for this run, and the blender is
 // told that it was not saved.
-void Toggle(Session& session, int Settings::*field, int one, int other) {
+void Toggle(Session& session, void (*flip)(Settings&)) {
   Settings& settings = session.settings;
-  settings.*field = settings.*field == one ? other : one;
-  settings.Derive();
+  flip(settings);
   const shell::FileStatus status = SaveSettings(session.ctx.files, settings);
   session.unsavedToggle = !status.ok;
   if (!status.ok) {
@@ -110,15 +109,29 @@ const std::vector<MainMenuItem>& MainMenuItems() {
       {.number = 14,
        .label = "Units           :  ",
        .value = &Settings::UnitSystemLabel,
-       .run = [](Session& s) { Toggle(s, &Settings::UnitSystem, 1, 2); }},
+       .run =
+           [](Session& s) {
+             Toggle(s, [](Settings& t) {
+               t.units = t.Imperial() ? shell::UnitSystem::kMetric : shell::UnitSystem::kImperial;
+             });
+           }},
       {.number = 15,
        .label = "Gas Model       :  ",
        .value = &Settings::GasModelLabel,
-       .run = [](Session& s) { Toggle(s, &Settings::GasModel, 1, 2); }},
+       .run =
+           [](Session& s) {
+             Toggle(s, [](Settings& t) {
+               t.model = t.model == gas::GasModel::kRealGas ? gas::GasModel::kIdealGas
+                                                            : gas::GasModel::kRealGas;
+             });
+           }},
       {.number = 16,
        .label = "Narcotic Oxygen :  ",
        .value = &Settings::NarcoticOxygenLabel,
-       .run = [](Session& s) { Toggle(s, &Settings::NarcoticOxygen, 0, 1); }},
+       .run =
+           [](Session& s) {
+             Toggle(s, [](Settings& t) { t.narcoticOxygen = !t.narcoticOxygen; });
+           }},
       {.number = 17,
        .label = "Display compressibility factors ",
        .reloadsSettings = true,
@@ -133,7 +146,7 @@ const std::vector<MainMenuItem>& MainMenuItems() {
 
 std::string MenuLine(const MainMenuItem& item, const Settings& settings) {
   std::string line = console::Integer(item.number, 3) + " : " + std::string(item.label);
-  if (item.value != nullptr) line += settings.*item.value;
+  if (item.value != nullptr) line += (settings.*item.value)();
   return line;
 }
 

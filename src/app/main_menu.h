@@ -26,7 +26,7 @@ struct MainMenuItem {
   int number;
   std::string_view label;  // after " 14 : "
   // The setting's label shown after `label` ("Metric"), for the three toggles.
-  std::string shell::Settings::*value = nullptr;
+  std::string (shell::Settings::*value)() const = nullptr;
   // DEFAULT.DAT is read again just before `run`, so an edit of the file counts.
   bool reloadsSettings = false;
   void (*run)(Session&) = nullptr;  // nullptr: EXIT

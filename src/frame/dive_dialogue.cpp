@@ -28,9 +28,9 @@ gas::DiveParticulars ReadDiveParticulars(console::Console& con, const shell::Set
   con.WriteLine(" Dive Particulars...");
   con.LineEnd();
   gas::DiveParticulars dive;
-  con.Write(" Depth           [" + settings.DepthUnit + "] : ");
+  con.Write(" Depth           [" + settings.DepthUnit() + "] : ");
   dive.depthMetres = shell::DepthToMetres(con.ReadReal(), settings);
-  con.Write(" Narcotic depth  [" + settings.DepthUnit + "] : ");
+  con.Write(" Narcotic depth  [" + settings.DepthUnit() + "] : ");
   dive.narcoticDepthMetres = shell::DepthToMetres(con.ReadReal(), settings);
   con.Write(dialogue.maxPO2Prompt);
   dive.maxPO2Bar = con.ReadReal(dialogue.maxPO2Rest);
@@ -49,7 +49,7 @@ shell::Lines AtDepthLines(const gas::MixAtDepthValues& atDepth, const shell::Set
       "                 pN2 =" + Fixed(atDepth.pN2Bar, 6, decimals) + " [bar]",
       "                 NAD =" +
           (trimix ? Fixed(nadShown, 7, 2) + "[" : Fixed(nadShown, 6, 2) + " [") +
-          settings.DepthUnit + "]",
+          settings.DepthUnit() + "]",
   };
 }
 
@@ -82,7 +82,7 @@ bool ComputeIdealMix(console::Console& con, BlendRun& run, const gas::DivePartic
                      IdealMixFormat format) {
   con.Clear();
   try {
-    const gas::DiveMix ideal = gas::IdealMix(dive, run.settings.NarcoticOxygenFactor);
+    const gas::DiveMix ideal = gas::IdealMix(dive, run.settings.NarcoticOxygenFactor());
     run.dive = dive;
     run.ideal = ideal;
     run.DiveDefined = 1;
@@ -105,7 +105,7 @@ void CheckAlternativeMix(console::Console& con, BlendRun& run) {
   alternative.mix.fN2 = (1 - alternative.mix.fHe) - alternative.mix.fO2;
   con.Clear();
   alternative.atDepth =
-      gas::MixAtDepth(run.dive.depthMetres, run.settings.NarcoticOxygenFactor, alternative.mix);
+      gas::MixAtDepth(run.dive.depthMetres, run.settings.NarcoticOxygenFactor(), alternative.mix);
   run.alternative = alternative;
   run.AlternativeDefined = 1;
   WriteLines(con, AlternativeMixLines(run.alternative, run.settings));

@@ -41,7 +41,7 @@ shell::Lines GivesLines(std::string_view first, const gas::MixAtDepthValues& v,
       std::string(first) + "ppO2 =" + Fixed(v.pO2Bar, 6, 2) + " [bar]",
       indent + "ppHe =" + Fixed(v.pHeBar, 6, 2) + " [bar]",
       indent + "ppN2 =" + Fixed(v.pN2Bar, 6, 2) + " [bar]",
-      indent + "NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" + s.DepthUnit + "]",
+      indent + "NAD  =" + shell::DepthFigure(v.nadMetres, s, 6, 2) + " [" + s.DepthUnit() + "]",
   };
 }
 
@@ -51,7 +51,7 @@ shell::Lines MixedAtDiveReportLines(const gas::MixAtDepthValues& v, double depth
   shell::Append(lines, {
                            "",
                            " For a dive to " + shell::DepthFigure(depthMetres, s, 7, 2) + "[" +
-                               s.DepthUnit + "]",
+                               s.DepthUnit() + "]",
                            "",
                            "",
                        });

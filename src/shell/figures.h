@@ -34,7 +34,7 @@ enum class FigureLayout { kScreen, kReport };
 // fill to, both in whole units: " HELIUM: Add   47[bar] to :   47[bar]".
 inline std::string AdditionLine(std::string_view head, double addedKpa, double toKpa,
                                 const Settings& s, FigureLayout layout) {
-  const std::string unit = (layout == FigureLayout::kReport ? " [" : "[") + s.PressureUnit + "]";
+  const std::string unit = (layout == FigureLayout::kReport ? " [" : "[") + s.PressureUnit() + "]";
   return std::string(head) + PressureFigure(addedKpa, s, 4, 0) + unit +
          " to : " + PressureFigure(toKpa, s, 4, 0) + unit;
 }

@@ -8,27 +8,31 @@
 
 namespace korval::shell {
 
+// Depths in metres and pressures in bar, or depths in feet and pressures in psi.
+enum class UnitSystem { kMetric, kImperial };
+
 struct Settings {
-  // Persisted in DEFAULT.DAT.
-  int UnitSystem = 0;      // 1 Metric, 2 Imperial
-  int GasModel = 0;        // 1 Real Gas (Beattie - Bridgeman), 2 Ideal Gas
-  int NarcoticOxygen = 0;  // 0 No, 1 Yes
+  UnitSystem units = UnitSystem::kMetric;
+  gas::GasModel model = gas::GasModel::kRealGas;
+  // Whether oxygen counts as narcotic in the narcotic depth (NAD), as nitrogen does.
+  bool narcoticOxygen = false;
 
-  // Derived by Derive(); a value outside its set leaves its fields as they were.
-  gas::GasModel Model = gas::GasModel::kRealGas;  // the GasModel setting, for the physics
-  double NarcoticOxygenFactor = 0.0;              // k: 0.0 or 1.0
-  std::string DepthUnit;                          // "m" or "ft"
-  std::string PressureUnit;                       // "bar" or "psi"
-  double DepthFactor = 0.0;                       // metres per depth unit: 1 or 0.3048
-  double PressureFactor = 0.0;                    // bar per pressure unit: 1 or 0.069
-  std::string UnitSystemLabel;
-  std::string GasModelLabel;
-  std::string NarcoticOxygenLabel;
+  // k of the narcotic-depth formulas: 1 when oxygen is narcotic, else 0.
+  double NarcoticOxygenFactor() const { return narcoticOxygen ? 1.0 : 0.0; }
+  bool Imperial() const { return units == UnitSystem::kImperial; }
+  std::string DepthUnit() const { return Imperial() ? "ft" : "m"; }
+  std::string PressureUnit() const { return Imperial() ? "psi" : "bar"; }
+  double MetresPerDepthUnit() const { return Imperial() ? 0.3048 : 1.0; }
+  // Bar per psi as every figure is computed, not 0.0689476.
+  double BarPerPressureUnit() const { return Imperial() ? 0.069 : 1.0; }
+  std::string UnitSystemLabel() const { return Imperial() ? "Imperial" : "Metric"; }
+  std::string GasModelLabel() const {
+    return model == gas::GasModel::kIdealGas ? "Ideal Gas" : "Real Gas";
+  }
+  std::string NarcoticOxygenLabel() const { return narcoticOxygen ? "Yes" : "No"; }
 
-  // Sets the derived fields from the three persisted ones.
-  void Derive();
   // Metric, Real Gas, oxygen not narcotic: what a new DEFAULT.DAT holds.
-  static Settings Defaults();
+  static Settings Defaults() { return {}; }
 };
 
 }  // namespace korval::shell

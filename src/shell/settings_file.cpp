@@ -7,19 +7,27 @@
 namespace korval::shell {
 namespace {
 
-// Each line of DEFAULT.DAT described once: what it holds, its values and its default.
+// Each line of DEFAULT.DAT described once: what it holds, the two numbers it may have (the
+// first is the default) and how each stands in the settings.
 struct SettingLine {
   const char* label;
-  int Settings::*field;
-  int lowest;
-  int highest;
-  int fallback;
+  int first;
+  int second;
+  bool (*isSecond)(const Settings&);
+  void (*set)(Settings&, bool second);
 };
 
 constexpr std::array<SettingLine, 3> kSettingLines = {{
-    {"Units", &Settings::UnitSystem, 1, 2, 1},
-    {"Gas Model", &Settings::GasModel, 1, 2, 1},
-    {"Narcotic Oxygen", &Settings::NarcoticOxygen, 0, 1, 0},
+    {"Units", 1, 2, [](const Settings& s) { return s.units == UnitSystem::kImperial; },
+     [](Settings& s, bool second) {
+       s.units = second ? UnitSystem::kImperial : UnitSystem::kMetric;
+     }},
+    {"Gas Model", 1, 2, [](const Settings& s) { return s.model == gas::GasModel::kIdealGas; },
+     [](Settings& s, bool second) {
+       s.model = second ? gas::GasModel::kIdealGas : gas::GasModel::kRealGas;
+     }},
+    {"Narcotic Oxygen", 0, 1, [](const Settings& s) { return s.narcoticOxygen; },
+     [](Settings& s, bool second) { s.narcoticOxygen = second; }},
 }};
 
 // Only the first 32 characters of a number are looked at: no setting needs more, and a
@@ -47,22 +55,21 @@ Settings ParseSettings(std::string_view text, std::vector<std::string>& notices)
   size_t pos = 0;
   for (const SettingLine& line : kSettingLines) {
     const std::optional<int> value = ReadLineInteger(text, pos);
-    if (value && *value >= line.lowest && *value <= line.highest) {
-      settings.*line.field = *value;
+    if (value && (*value == line.first || *value == line.second)) {
+      line.set(settings, *value == line.second);
     } else {
-      settings.*line.field = line.fallback;
+      line.set(settings, false);
       notices.push_back(" DEFAULT.DAT: the " + std::string(line.label) +
-                        " setting is not valid; using " + std::to_string(line.fallback) + ".");
+                        " setting is not valid; using " + std::to_string(line.first) + ".");
     }
   }
-  settings.Derive();
   return settings;
 }
 
 std::string FormatSettings(const Settings& settings) {
   std::string text;
   for (const SettingLine& line : kSettingLines) {
-    text += std::to_string(settings.*line.field) + "\r\n";
+    text += std::to_string(line.isSecond(settings) ? line.second : line.first) + "\r\n";
   }
   return text;
 }

@@ -8,13 +8,19 @@ namespace korval::shell {
 
 // A typed pressure in the user's unit, in kPa: no atmospheric pressure is added.
 inline double PressureToKpa(double typed, const Settings& s) {
-  return typed * s.PressureFactor * 100;
+  return typed * s.BarPerPressureUnit() * 100;
 }
 // A pressure in kPa, in the user's unit.
-inline double KpaToShown(double kpa, const Settings& s) { return kpa / 100 / s.PressureFactor; }
+inline double KpaToShown(double kpa, const Settings& s) {
+  return kpa / 100 / s.BarPerPressureUnit();
+}
 // A typed depth in the user's unit, in metres.
-inline double DepthToMetres(double typed, const Settings& s) { return typed * s.DepthFactor; }
+inline double DepthToMetres(double typed, const Settings& s) {
+  return typed * s.MetresPerDepthUnit();
+}
 // A depth in metres, in the user's unit.
-inline double MetresToShown(double metres, const Settings& s) { return metres / s.DepthFactor; }
+inline double MetresToShown(double metres, const Settings& s) {
+  return metres / s.MetresPerDepthUnit();
+}
 
 }  // namespace korval::shell

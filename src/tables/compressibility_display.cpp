@@ -81,8 +81,8 @@ void ShowBlock(Console& console, const shell::Settings& settings, BlockPosition 
   const int x = at.column;
   const int y = at.rowOffset;
   console.GotoXY(x, y + 4);
-  console.Write(" P [" + settings.PressureUnit + "] : ");
-  const double pressureKpa = console.ReadReal(Rest::kKeep) * settings.PressureFactor * 100;
+  console.Write(" P [" + settings.PressureUnit() + "] : ");
+  const double pressureKpa = console.ReadReal(Rest::kKeep) * settings.BarPerPressureUnit() * 100;
   console.GotoXY(x, y + 5);
   console.Write(std::string(" T [") + console::kDegreeSign + "C]  : ");
   const double temperatureK = console.ReadReal(Rest::kKeep) + kCelsiusOffset;
@@ -91,7 +91,7 @@ void ShowBlock(Console& console, const shell::Settings& settings, BlockPosition 
   // keeps the factors it did find.
   int row = y + 6;
   try {
-    const gas::GasModel model = settings.Model;
+    const gas::GasModel model = settings.model;
     const double zO2 = gas::CompressibilityOxygen(pressureKpa, temperatureK, model);
     WriteFactor(console, x, row++, " Z(O2)   :", zO2);
     const double zN2 = gas::CompressibilityNitrogen(pressureKpa, temperatureK, model);

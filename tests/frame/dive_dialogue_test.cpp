@@ -22,11 +22,8 @@ using gas::MixAtDepthValues;
 using testing::PaneRows;
 
 shell::Settings MakeSettings(int unitSystem, int narcoticOxygen) {
-  shell::Settings s = shell::Settings::Defaults();
-  s.UnitSystem = unitSystem;
-  s.NarcoticOxygen = narcoticOxygen;
-  s.Derive();
-  return s;
+  return {.units = unitSystem == 2 ? shell::UnitSystem::kImperial : shell::UnitSystem::kMetric,
+          .narcoticOxygen = narcoticOxygen == 1};
 }
 
 // A console with the four calculator panes drawn.
@@ -79,7 +76,7 @@ TEST(IdealMixTest, ShowsTheBlendThatMeetsMaxPO2AndNarcoticDepth) {
   };
   for (const Case& c : cases) {
     const shell::Settings settings = MakeSettings(c.unitSystem, c.narcoticOxygen);
-    const DiveMix ideal = gas::IdealMix(c.dive, settings.NarcoticOxygenFactor);
+    const DiveMix ideal = gas::IdealMix(c.dive, settings.NarcoticOxygenFactor());
     EXPECT_EQ(IdealMixLines(ideal, settings, IdealMixFormat::kTrimix), c.lines)
         << "case " << c.name;
     // By construction the mix gives back the max pO2 and the narcotic depth typed.

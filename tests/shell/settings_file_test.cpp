@@ -27,9 +27,9 @@ TEST(SettingsFile, ParsesTheThreeLinesLeniently) {
   for (const Case& c : cases) {
     std::vector<std::string> notices;
     const Settings s = ParseSettings(c.text, notices);
-    EXPECT_EQ(s.UnitSystem, c.units) << "case " << c.name;
-    EXPECT_EQ(s.GasModel, c.model) << "case " << c.name;
-    EXPECT_EQ(s.NarcoticOxygen, c.narcotic) << "case " << c.name;
+    EXPECT_EQ(s.units == UnitSystem::kImperial, c.units == 2) << "case " << c.name;
+    EXPECT_EQ(s.model == gas::GasModel::kIdealGas, c.model == 2) << "case " << c.name;
+    EXPECT_EQ(s.narcoticOxygen, c.narcotic == 1) << "case " << c.name;
     EXPECT_EQ(notices.size(), c.notices) << "case " << c.name;
   }
 }
@@ -37,21 +37,21 @@ TEST(SettingsFile, ParsesTheThreeLinesLeniently) {
 TEST(SettingsFile, DerivesUnitsFactorsAndLabels) {
   std::vector<std::string> notices;
   const Settings imperial = ParseSettings("2\r\n2\r\n1\r\n", notices);
-  EXPECT_EQ(imperial.DepthUnit, "ft");
-  EXPECT_EQ(imperial.PressureUnit, "psi");
-  EXPECT_EQ(imperial.DepthFactor, 0.3048);
-  EXPECT_EQ(imperial.PressureFactor, 0.069);
-  EXPECT_EQ(imperial.NarcoticOxygenFactor, 1.0);
-  EXPECT_EQ(imperial.UnitSystemLabel, "Imperial");
-  EXPECT_EQ(imperial.GasModelLabel, "Ideal Gas");
-  EXPECT_EQ(imperial.Model, gas::GasModel::kIdealGas);
-  EXPECT_EQ(imperial.NarcoticOxygenLabel, "Yes");
+  EXPECT_EQ(imperial.DepthUnit(), "ft");
+  EXPECT_EQ(imperial.PressureUnit(), "psi");
+  EXPECT_EQ(imperial.MetresPerDepthUnit(), 0.3048);
+  EXPECT_EQ(imperial.BarPerPressureUnit(), 0.069);
+  EXPECT_EQ(imperial.NarcoticOxygenFactor(), 1.0);
+  EXPECT_EQ(imperial.UnitSystemLabel(), "Imperial");
+  EXPECT_EQ(imperial.GasModelLabel(), "Ideal Gas");
+  EXPECT_EQ(imperial.model, gas::GasModel::kIdealGas);
+  EXPECT_EQ(imperial.NarcoticOxygenLabel(), "Yes");
   const Settings metric = ParseSettings("1\r\n1\r\n0\r\n", notices);
-  EXPECT_EQ(metric.DepthFactor, 1.0);
-  EXPECT_EQ(metric.PressureFactor, 1.0);
-  EXPECT_EQ(metric.NarcoticOxygenFactor, 0.0);
-  EXPECT_EQ(metric.Model, gas::GasModel::kRealGas);
-  EXPECT_EQ(metric.UnitSystemLabel + metric.GasModelLabel + metric.NarcoticOxygenLabel,
+  EXPECT_EQ(metric.MetresPerDepthUnit(), 1.0);
+  EXPECT_EQ(metric.BarPerPressureUnit(), 1.0);
+  EXPECT_EQ(metric.NarcoticOxygenFactor(), 0.0);
+  EXPECT_EQ(metric.model, gas::GasModel::kRealGas);
+  EXPECT_EQ(metric.UnitSystemLabel() + metric.GasModelLabel() + metric.NarcoticOxygenLabel(),
             "MetricReal GasNo");
 }
 
@@ -66,7 +66,7 @@ TEST(SettingsFile, SavesPlainIntegersWithCrLf) {
   testing::TempDirectory dir;
   DiskFileStore files(dir.path());
   Settings s = Settings::Defaults();
-  s.UnitSystem = 2;
+  s.units = UnitSystem::kImperial;
   ASSERT_TRUE(SaveSettings(files, s).ok);
   EXPECT_EQ(dir.Read("DEFAULT.DAT"), "2\r\n1\r\n0\r\n");
   EXPECT_FALSE(dir.Exists("DEFAULT.DAT.new"));
@@ -80,7 +80,7 @@ TEST(SettingsFile, AMissingFileIsCreatedWithTheDefaults) {
   EXPECT_TRUE(load.status.ok);
   EXPECT_TRUE(load.created);
   EXPECT_EQ(dir.Read("DEFAULT.DAT"), "1\r\n1\r\n0\r\n");
-  EXPECT_EQ(s.GasModelLabel, "Real Gas");
+  EXPECT_EQ(s.GasModelLabel(), "Real Gas");
 }
 
 TEST(SettingsFile, AFileThatCannotBeReadKeepsTheSettings) {
@@ -88,13 +88,12 @@ TEST(SettingsFile, AFileThatCannotBeReadKeepsTheSettings) {
   std::filesystem::create_directory(dir.path() / "DEFAULT.DAT");  // unreadable as a file
   DiskFileStore files(dir.path());
   Settings s = Settings::Defaults();
-  s.UnitSystem = 2;
-  s.Derive();
+  s.units = UnitSystem::kImperial;
   const SettingsLoad load = LoadSettings(files, s);
   EXPECT_FALSE(load.status.ok);
   EXPECT_FALSE(load.status.reason.empty());
-  EXPECT_EQ(s.UnitSystem, 2);
-  EXPECT_EQ(s.DepthUnit, "ft");
+  EXPECT_EQ(s.units, UnitSystem::kImperial);
+  EXPECT_EQ(s.DepthUnit(), "ft");
 }
 
 }  // namespace

@@ -14,17 +14,9 @@
 namespace korval::tables {
 namespace {
 
-shell::Settings WithSettings(int unitSystem, int gasModel) {
-  shell::Settings s = shell::Settings::Defaults();
-  s.UnitSystem = unitSystem;
-  s.GasModel = gasModel;
-  s.Derive();
-  return s;
-}
-
-const shell::Settings kMetricReal = WithSettings(1, 1);
-const shell::Settings kMetricIdeal = WithSettings(1, 2);
-const shell::Settings kImperialReal = WithSettings(2, 1);
+const shell::Settings kMetricReal{};
+const shell::Settings kMetricIdeal{.model = gas::GasModel::kIdealGas};
+const shell::Settings kImperialReal{.units = shell::UnitSystem::kImperial};
 
 // The screen as rows of text, without trailing blanks.
 std::string Trimmed(std::string text) {

@@ -53,18 +53,18 @@ void SpecifyInitialContents(Console& con, AirTopUpRun& run) {
   con.Clear();
   con.WriteLine(" Initial contents...");
   con.WriteLine(frame::CompositionLine(mix));
-  con.Write(" Pressure   [" + s.PressureUnit + "] : ");
+  con.Write(" Pressure   [" + s.PressureUnit() + "] : ");
   const double pressureKpa = shell::PressureToKpa(con.ReadReal(), s);
   // Worked out as soon as it is known, so that a pressure the contents cannot be worked out
   // at (0 in the real-gas model) is refused before the limits are asked.
-  const CylinderContents initial = ContentsAtPressure(mix, pressureKpa, s.Model);
+  const CylinderContents initial = ContentsAtPressure(mix, pressureKpa, s.model);
   con.LineEnd();
   TopUpLimits limits;
-  con.Write(" Max Narcotic depth  [" + s.DepthUnit + "] : ");
+  con.Write(" Max Narcotic depth  [" + s.DepthUnit() + "] : ");
   limits.maxNarcoticDepthMetres = shell::DepthToMetres(con.ReadReal(), s);
   con.Write(" Max ppO2           [bar] : ");
   limits.maxPO2Bar = con.ReadReal();
-  con.Write(" Incremental pressure [" + s.PressureUnit + "] : ");
+  con.Write(" Incremental pressure [" + s.PressureUnit() + "] : ");
   const int pressureStep = con.ReadInteger();
 
   run.initial = initial;
@@ -84,17 +84,17 @@ void AddGas(Console& con, AirTopUpRun& run) {
   do {
     con.Clear();
     con.WriteLine(" Initial contents:" + shell::PressureFigure(run.initial.pressureKpa, s, 6, 0) +
-                  " [" + s.PressureUnit + "]");
+                  " [" + s.PressureUnit() + "]");
     con.WriteLine(frame::CompositionLine(run.initial.fractions));
     con.LineEnd();
     con.WriteLine(" Composition of GAS to be added...");
     gasMix = frame::ReadOxygenAndHelium(con, frame::NitrogenRest::kHeliumThenOxygen);
     con.WriteLine(" After GAS is added....");
-    con.Write(" Pressure   [" + s.PressureUnit + "] : ");
+    con.Write(" Pressure   [" + s.PressureUnit() + "] : ");
     pressureKpa = shell::PressureToKpa(con.ReadReal(), s);
   } while (!(pressureKpa > run.initial.pressureKpa));
 
-  const AddedAmount added = SolveAddedAmount(run.initial, gasMix, pressureKpa, s.Model);
+  const AddedAmount added = SolveAddedAmount(run.initial, gasMix, pressureKpa, s.model);
   run.addedGas = gasMix;
   run.topUpStart = added.contents;
   run.gasAdded = true;
@@ -117,8 +117,8 @@ void ShowAirTopUpTable(Console& con, AirTopUpRun& run) {
   for (;;) {
     con.Clear();
     if (pages == 0) {
-      table = MakeAirTopUpTable(run.topUpStart, run.limits, run.pressureStep, s.PressureFactor,
-                                s.NarcoticOxygenFactor, s.Model);
+      table = MakeAirTopUpTable(run.topUpStart, run.limits, run.pressureStep,
+                                s.BarPerPressureUnit(), s.NarcoticOxygenFactor(), s.model);
     }
     const std::vector<TopUpRow> rows =
         AirTopUpRows(table, pages * kTopUpRowsPerPage, kTopUpRowsPerPage);

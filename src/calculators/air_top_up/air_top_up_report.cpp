@@ -17,7 +17,7 @@ using shell::Append;
 
 // A cylinder pressure in whole units of the user's choice, with its unit.
 std::string Pressure(double kpa, const shell::Settings& s) {
-  return shell::PressureFigure(kpa, s, 6, 0) + " [" + s.PressureUnit + "]";
+  return shell::PressureFigure(kpa, s, 6, 0) + " [" + s.PressureUnit() + "]";
 }
 
 }  // namespace
@@ -35,8 +35,8 @@ shell::Lines AddedGasLines(const AirTopUpRun& run) {
 
 shell::Lines TopUpTableHeading(const shell::Settings& settings) {
   return {" Composition after Air is added....",
-          " P[" + settings.PressureUnit + "]    O2[%]     He[%]     N2[%]     MOD[" +
-              settings.DepthUnit + "]    ppO2[bar]     NAD[" + settings.DepthUnit + "] "};
+          " P[" + settings.PressureUnit() + "]    O2[%]     He[%]     N2[%]     MOD[" +
+              settings.DepthUnit() + "]    ppO2[bar]     NAD[" + settings.DepthUnit() + "] "};
 }
 
 std::string TopUpRowLine(const TopUpRow& row, const shell::Settings& settings) {
@@ -50,8 +50,8 @@ std::string TopUpRowLine(const TopUpRow& row, const shell::Settings& settings) {
 shell::Lines AirTopUpReport(const AirTopUpRun& run, const std::vector<TopUpRow>& tableRows) {
   shell::Lines report =
       shell::ReportHeader(2, "            Air top-up of EAN or Trimix             ");
-  Append(report, {" Gas Model         = " + run.settings.GasModelLabel,
-                  " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel, "", ""});
+  Append(report, {" Gas Model         = " + run.settings.GasModelLabel(),
+                  " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel(), "", ""});
   if (run.initialSpecified) {
     Append(report, InitialContentsLines(run));
     report.emplace_back();

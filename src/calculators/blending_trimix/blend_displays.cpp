@@ -48,8 +48,8 @@ Lines ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
          {
              "",
              " Initial pressure           : " +
-                 shell::PressureFigure(fill.initial.pressureKpa, s, 4, 0) + " [" + s.PressureUnit +
-                 "]",
+                 shell::PressureFigure(fill.initial.pressureKpa, s, 4, 0) + " [" +
+                 s.PressureUnit() + "]",
              " Initial contents           : (" + ThreeContents(fill.initial.mix) + ")",
              shell::AdditionLine(family.reportHelioxAdd, fill.helioxAddedKpa,
                                  fill.intermediatePressureKpa, s, shell::FigureLayout::kReport),
@@ -111,7 +111,7 @@ Lines AlternativeBlendLines(const AlternativeBlend& alternative, const Settings&
 Lines FillLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family) {
   return {
       " Initial pressure         : " + shell::PressureFigure(fill.initial.pressureKpa, s, 4, 0) +
-          "[" + s.PressureUnit + "]",
+          "[" + s.PressureUnit() + "]",
       frame::O2ContentsLine(frame::FillStage::kInitial, fill.initial.mix.fO2,
                             shell::FigureLayout::kScreen),
       shell::AdditionLine(family.fillHelioxAdd, fill.helioxAddedKpa, fill.intermediatePressureKpa,
@@ -138,11 +138,11 @@ Lines TargetInputsLines(const InitialContents& initial, const SourceGases& gases
                         double goalPressureKpa, const Settings& s) {
   return {
       " Initial contents : " + shell::PressureFigure(initial.pressureKpa, s, 4, 1) + " [" +
-          s.PressureUnit + "]",
+          s.PressureUnit() + "]",
       " (" + ThreeContents(initial.mix) + ")",
       "",
       " Available NITROX O2    [%] : " + Percent(gases.topUpOxygen, 3, 1),
-      " Goal TRIMIX pressure [" + s.PressureUnit +
+      " Goal TRIMIX pressure [" + s.PressureUnit() +
           "] : " + shell::PressureFigure(goalPressureKpa, s, 3, 1),
   };
 }
@@ -152,7 +152,7 @@ Lines PossibleBlendLines(const PossibleBlend& possible, const Settings& s,
   const GasComposition& mix = possible.finalMix;
   Lines lines = {
       " Possible blend : " + shell::PressureFigure(possible.goalPressureKpa, s, 6, 2) + " [" +
-          s.PressureUnit + "]",
+          s.PressureUnit() + "]",
       " ( " + Percent(mix.fO2, 4, 2) + " / " + Percent(mix.fHe, 4, 2) + " / " +
           Percent(mix.fN2, 4, 2) + " )",
       "",
@@ -176,8 +176,8 @@ Lines BlendReport(const BlendingRun& run, const BlendFamily& family) {
   const Settings& s = run.settings;
   Lines lines = shell::ReportHeader(3, family.reportTitle);
   Append(lines, {
-                    " Gas Model         = " + s.GasModelLabel,
-                    " Narcotic Oxygen   = " + s.NarcoticOxygenLabel,
+                    " Gas Model         = " + s.GasModelLabel(),
+                    " Narcotic Oxygen   = " + s.NarcoticOxygenLabel(),
                     "",
                     "",
                 });
@@ -188,9 +188,9 @@ Lines BlendReport(const BlendingRun& run, const BlendFamily& family) {
                " Dive Particulars...",
                "",
                " Depth               : " + shell::DepthFigure(dive.depthMetres, s, 6, 2) + "[" +
-                   s.DepthUnit + "]",
+                   s.DepthUnit() + "]",
                " Narcotic depth      : " + shell::DepthFigure(dive.narcoticDepthMetres, s, 6, 2) +
-                   "[" + s.DepthUnit + "]",
+                   "[" + s.DepthUnit() + "]",
                " Max pO2             : " + Fixed(dive.maxPO2Bar, 6, 2) + "[bar]",
                "",
            });

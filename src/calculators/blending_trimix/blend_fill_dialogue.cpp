@@ -78,7 +78,7 @@ PossibleBlendChoice FindPossibleBlendDialogue(BlendingSession& s) {
   console::Console& con = s.ctx.console;
   BlendingRun& run = s.run;
   const shell::Settings& settings = run.settings;
-  const std::string unit = settings.PressureUnit;
+  const std::string unit = settings.PressureUnit();
   for (;;) {
     const GasComposition mix = AskInitialMix(con);
     con.Clear();
@@ -87,7 +87,7 @@ PossibleBlendChoice FindPossibleBlendDialogue(BlendingSession& s) {
     PossibleBlendChoice choice;
     const double initialKpa = AskPressureKpa(s, " Pressure   [" + unit + "] : ");
     con.LineEnd();
-    choice.initial = InitialContentsAt(initialKpa, mix, settings.Model);
+    choice.initial = InitialContentsAt(initialKpa, mix, settings.model);
 
     AskHeliox(s, s.family.possibleHelioxPrompt);
     AskNitrox(s, s.family.possibleNitroxPrompt);
@@ -99,11 +99,11 @@ PossibleBlendChoice FindPossibleBlendDialogue(BlendingSession& s) {
     in.initial = choice.initial;
     in.gases = run.available;
     in.goalPressureKpa = choice.goalPressureKpa;
-    in.gasModel = settings.Model;
+    in.gasModel = settings.model;
     if (run.DiveDefined == 1) {
       in.goal = PossibleGoal::kDive;
       in.dive = run.dive;
-      in.narcoticOxygenFactor = settings.NarcoticOxygenFactor;
+      in.narcoticOxygenFactor = settings.NarcoticOxygenFactor();
       in.ideal = run.idealBlend;
     } else {
       shell::SelectPane(con, s.ctx.panes.PaneBottomLeft);
@@ -135,7 +135,7 @@ void CalculateFillPressures(BlendingSession& s) {
     AskHeliox(s, s.family.emptyHelioxPrompt);
     AskNitrox(s, s.family.emptyNitroxPrompt);
     con.LineEnd();
-    in.goalPressureKpa = AskPressureKpa(s, " Goal Pressure  [" + settings.PressureUnit + "] : ");
+    in.goalPressureKpa = AskPressureKpa(s, " Goal Pressure  [" + settings.PressureUnit() + "] : ");
   } else {
     if (run.DiveDefined == 1) {
       // What the dive asked for, beside the possible blend.
@@ -160,9 +160,9 @@ void CalculateFillPressures(BlendingSession& s) {
   con.Write(" Goal Helium      [%] : ");
   in.goalHelium = con.ReadReal(console::Rest::kKeep) / 100;
   in.gases = run.available;
-  in.gasModel = settings.Model;
+  in.gasModel = settings.model;
   in.depthMetres = frame::FillDepthMetres(run);
-  in.narcoticOxygenFactor = settings.NarcoticOxygenFactor;
+  in.narcoticOxygenFactor = settings.NarcoticOxygenFactor();
   const BlendFillResult fill = CalculateBlendFill(in);
 
   WriteLines(con, FillLines(fill, settings, s.family), false);

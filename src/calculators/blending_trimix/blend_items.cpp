@@ -22,7 +22,7 @@ bool ShowIdealBlend(BlendingSession& s, const DiveParticulars& dive) {
   BlendingRun& run = s.run;
   con.Clear();
   try {
-    run.idealBlend = ComputeIdealBlend(dive, run.settings.NarcoticOxygenFactor, run.available,
+    run.idealBlend = ComputeIdealBlend(dive, run.settings.NarcoticOxygenFactor(), run.available,
                                        s.family.formulas);
   } catch (const gas::CalcError& error) {
     shell::ShowCalcError(con, error);
@@ -80,14 +80,14 @@ void TryAlternativeBlend(BlendingSession& s) {
   shell::SelectPane(con, s.ctx.panes.PaneBottomRight);
   con.Clear();
   con.WriteLine(" An alternative " + shell::DepthFigure(run.dive.depthMetres, run.settings, 4, 1) +
-                "[" + run.settings.DepthUnit + "] MIX may ");
+                "[" + run.settings.DepthUnit() + "] MIX may ");
   con.WriteLine(s.family.alternativeGasLine);
   con.Write(" containing O2 [%] : ");
   const double typed = con.ReadReal();
   run.available = s.family.alternativeTypesHeliox
                       ? WithTypedHeliox(run.available, typed, s.family.heliox)
                       : WithTypedNitrox(run.available, typed);
-  run.alternativeBlend = ComputeAlternativeBlend(run.dive, run.settings.NarcoticOxygenFactor,
+  run.alternativeBlend = ComputeAlternativeBlend(run.dive, run.settings.NarcoticOxygenFactor(),
                                                  run.idealBlend, run.available, s.family.formulas);
   run.AlternativeDefined = 1;
   con.Clear();

@@ -63,7 +63,7 @@ void DefineDive(shell::Context& ctx, HeliairRun& run) {
   shell::SelectPane(con, ctx.panes.PaneBottomLeft);
   PossibleHeliair possible;
   try {
-    possible = ComputePossibleHeliair(dive, run.settings.NarcoticOxygenFactor);
+    possible = ComputePossibleHeliair(dive, run.settings.NarcoticOxygenFactor());
   } catch (const gas::CalcError& error) {
     con.Clear();
     shell::ShowCalcError(con, error);
@@ -88,11 +88,11 @@ HeliairFillInputs ReadHeliairFillInputs(Console& con, const shell::Settings& s) 
     con.Clear();
     con.WriteLine(" Initial contents...");
     con.WriteLine(frame::CompositionLine(in.initial));
-    con.Write(" Pressure   [" + s.PressureUnit + "] : ");
+    con.Write(" Pressure   [" + s.PressureUnit() + "] : ");
     in.initialPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
     // What the cylinder holds is worked out as soon as it is known, so that a pressure it
     // cannot be worked out at (0 in the real-gas model) is refused before the goal is asked.
-    InitialHeliairAmount(in, s.Model);
+    InitialHeliairAmount(in, s.model);
   }
   con.LineEnd();
   con.GotoXY(1, 5);
@@ -103,7 +103,7 @@ HeliairFillInputs ReadHeliairFillInputs(Console& con, const shell::Settings& s) 
   con.GotoXY(1, 6);
   con.ClearToEndOfLine();
   con.WriteLine(frame::CompositionLine(in.goal));
-  con.Write(" Pressure   [" + s.PressureUnit + "] : ");
+  con.Write(" Pressure   [" + s.PressureUnit() + "] : ");
   in.goalPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
   return in;
 }
@@ -114,7 +114,7 @@ void CalculateHeliairFill(shell::Context& ctx, HeliairRun& run) {
   const shell::Settings& s = run.settings;
   const HeliairFillInputs inputs = ReadHeliairFillInputs(con, s);
   const HeliairFillResult fill =
-      HeliairFill(inputs, frame::FillDepthMetres(run), s.NarcoticOxygenFactor, s.Model);
+      HeliairFill(inputs, frame::FillDepthMetres(run), s.NarcoticOxygenFactor(), s.model);
   run.fill = fill;
   run.FillDone = 1;
   run.BottleState = inputs.BottleState;

@@ -25,10 +25,10 @@ shell::Lines DiveSection(const HeliairRun& run) {
   shell::Lines lines = {
       " Dive Particulars...",
       "",
-      " Depth           : " + shell::DepthFigure(dive.depthMetres, s, 6, 2) + "[" + s.DepthUnit +
+      " Depth           : " + shell::DepthFigure(dive.depthMetres, s, 6, 2) + "[" + s.DepthUnit() +
           "]",
       " Narcotic depth  : " + shell::DepthFigure(dive.narcoticDepthMetres, s, 6, 2) + "[" +
-          s.DepthUnit + "]",
+          s.DepthUnit() + "]",
       " Max pO2         : " + Fixed(dive.maxPO2Bar, 6, 2) + "[bar]",
       "",
   };
@@ -48,7 +48,7 @@ shell::Lines FillSection(const HeliairRun& run) {
   const shell::Settings& s = run.settings;
   const HeliairFillResult& fill = run.fill;
   const HeliairFillInputs& in = fill.inputs;
-  const std::string unit = " [" + s.PressureUnit + "]";
+  const std::string unit = " [" + s.PressureUnit() + "]";
   auto pressure = [&](double kpa, int width, int decimals) {
     return shell::PressureFigure(kpa, s, width, decimals);
   };
@@ -82,7 +82,7 @@ shell::Lines FillSection(const HeliairRun& run) {
     Append(lines, GivesLines(" Which gives               : ", fill.atDepth, s));
     Append(lines, {"",
                    " For a dive to " + shell::DepthFigure(fill.depthMetres, s, 7, 2) + "[" +
-                       s.DepthUnit + "]",
+                       s.DepthUnit() + "]",
                    "", ""});
   }
   return lines;
@@ -114,15 +114,15 @@ shell::Lines MixedHeliairLines(const HeliairFillResult& fill, const shell::Setti
   };
   Append(lines, GivesLines(" Which gives : ", fill.atDepth, settings));
   Append(lines, {"", " For a dive to " + shell::DepthFigure(fill.depthMetres, settings, 7, 2) +
-                         "[" + settings.DepthUnit + "]"});
+                         "[" + settings.DepthUnit() + "]"});
   return lines;
 }
 
 shell::Lines HeliairReport(const HeliairRun& run) {
   shell::Lines report =
       shell::ReportHeader(2, "     HeliAir  HeliAir  HeliAir  HeliAir  HeliAir    ");
-  Append(report, {" Gas Model         = " + run.settings.GasModelLabel,
-                  " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel, "", ""});
+  Append(report, {" Gas Model         = " + run.settings.GasModelLabel(),
+                  " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel(), "", ""});
   if (run.DiveDefined == 1) Append(report, DiveSection(run));
   if (run.FillDone == 1) Append(report, FillSection(run));
   return report;

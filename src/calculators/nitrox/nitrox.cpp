@@ -39,7 +39,7 @@ const std::vector<std::string_view> kIntroduction = {
 using shell::Percent;
 
 std::string Depth(double metres, const shell::Settings& s, int width) {
-  return shell::DepthFigure(metres, s, width, 2) + "[" + s.DepthUnit + "]";
+  return shell::DepthFigure(metres, s, width, 2) + "[" + s.DepthUnit() + "]";
 }
 
 shell::Lines GivesLines(const NitroxAtDepth& blend, const shell::Settings& s) {
@@ -51,7 +51,7 @@ void ReadNitroxDive(Console& con, const shell::Settings& s, NitroxDive& dive) {
   con.Clear();
   con.WriteLine(" Dive Particulars...");
   con.LineEnd();
-  con.Write(" Depth           [" + s.DepthUnit + "] : ");
+  con.Write(" Depth           [" + s.DepthUnit() + "] : ");
   dive.depthMetres = shell::DepthToMetres(con.ReadReal(), s);
   con.Write(" Max pO2        [bar] : ");
   dive.maxPO2Bar = con.ReadReal();
@@ -112,11 +112,11 @@ NitroxFillInputs ReadNitroxFillInputs(Console& con, const shell::Settings& s) {
     con.Clear();
     con.WriteLine(" Initial contents...");
     con.WriteLine(" ( " + Fixed(o2Percent, 4, 1) + "% O2,  " + Fixed(n2Percent, 4, 1) + "% N2 )");
-    con.Write(" Pressure [" + s.PressureUnit + "] : ");
+    con.Write(" Pressure [" + s.PressureUnit() + "] : ");
     in.initialPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
     // What the cylinder holds is worked out as soon as it is known, so that a pressure it
     // cannot be worked out at (0 in the real-gas model) is refused before the goal is asked.
-    InitialNitroxAmount(in, s.Model);
+    InitialNitroxAmount(in, s.model);
   }
   con.LineEnd();
   con.GotoXY(1, 5);
@@ -129,7 +129,7 @@ NitroxFillInputs ReadNitroxFillInputs(Console& con, const shell::Settings& s) {
   con.ClearToEndOfLine();
   con.WriteLine(" ( " + Percent(in.goalO2Fraction, 4, 1) + "% O2,  " +
                 Percent(in.goalN2Fraction, 4, 1) + "% N2 )");
-  con.Write(" Pressure  [" + s.PressureUnit + "] : ");
+  con.Write(" Pressure  [" + s.PressureUnit() + "] : ");
   in.goalPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
   return in;
 }
@@ -167,7 +167,7 @@ void CalculateNitroxFill(shell::Context& ctx, NitroxRun& run) {
   Console& con = ctx.console;
   const NitroxFillInputs inputs = ReadNitroxFillInputs(con, run.settings);
   const double depthMetres = run.diveDefined ? run.dive.depthMetres : 0.0;
-  run.fill = NitroxFill(inputs, depthMetres, run.settings.Model);
+  run.fill = NitroxFill(inputs, depthMetres, run.settings.model);
   run.fillCalculated = true;
   ShowNitroxFill(con, run.fill, run.settings);
   shell::SelectPane(con, ctx.panes.PaneBottomRight);

@@ -20,7 +20,7 @@ shell::Lines GivesLines(const NitroxAtDepth& blend, const shell::Settings& s) {
   return {
       " Gives           : ppO2 =" + Fixed(blend.ppO2Bar, 6, 2) + " [bar]",
       "                   EAD  =" + shell::DepthFigure(blend.eadMetres, s, 6, 2) + " [" +
-          s.DepthUnit + "]",
+          s.DepthUnit() + "]",
   };
 }
 
@@ -30,7 +30,7 @@ shell::Lines DiveSection(const NitroxRun& run) {
       " Dive Particulars...",
       "",
       " Depth           : " + shell::DepthFigure(run.dive.depthMetres, s, 6, 2) + "[" +
-          s.DepthUnit + "]",
+          s.DepthUnit() + "]",
       " Max ppO2        : " + Fixed(run.dive.maxPO2Bar, 6, 2) + "[bar]",
       "",
       " Ideal blend     : " + Percent(run.ideal.fO2, 4, 2) + " [%] O2 ",
@@ -54,7 +54,7 @@ shell::Lines AlternativeSection(const NitroxRun& run) {
 }
 
 shell::Lines FillSection(const NitroxFillResult& fill, const shell::Settings& s) {
-  const std::string unit = s.PressureUnit;
+  const std::string unit = s.PressureUnit();
   auto pressure = [&](double kpa, int width, int decimals) {
     return shell::PressureFigure(kpa, s, width, decimals);
   };
@@ -82,9 +82,9 @@ shell::Lines FillSection(const NitroxFillResult& fill, const shell::Settings& s)
       "",
       " Which gives : ppO2 =" + Fixed(fill.mixed.ppO2Bar, 6, 3) + " [bar]",
       "               EAD  =" + shell::DepthFigure(fill.mixed.eadMetres, s, 7, 2) + "[" +
-          s.DepthUnit + "]",
+          s.DepthUnit() + "]",
       "",
-      " For a dive to " + shell::DepthFigure(fill.depthMetres, s, 7, 2) + "[" + s.DepthUnit + "]",
+      " For a dive to " + shell::DepthFigure(fill.depthMetres, s, 7, 2) + "[" + s.DepthUnit() + "]",
   };
 }
 
@@ -93,8 +93,8 @@ shell::Lines FillSection(const NitroxFillResult& fill, const shell::Settings& s)
 shell::Lines NitroxReport(const NitroxRun& run) {
   shell::Lines report =
       shell::ReportHeader(3, "     NITROX   NITROX   NITROX   NITROX   NITROX     ");
-  Append(report, {" Gas Model         = " + run.settings.GasModelLabel,
-                  " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel, "", ""});
+  Append(report, {" Gas Model         = " + run.settings.GasModelLabel(),
+                  " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel(), "", ""});
   if (run.diveDefined) Append(report, DiveSection(run));
   if (run.alternativeShown) Append(report, AlternativeSection(run));
   if (run.fillCalculated) Append(report, FillSection(run.fill, run.settings));

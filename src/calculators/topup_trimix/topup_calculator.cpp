@@ -49,7 +49,7 @@ void ReadInitialContents(Console& con, const shell::Settings& s, TopUpFillInputs
   con.Clear();
   con.WriteLine(" Initial contents :");
   con.WriteLine(frame::CompositionLine(in.initial));
-  con.Write(" Pressure   [" + s.PressureUnit + "] : ");
+  con.Write(" Pressure   [" + s.PressureUnit() + "] : ");
   in.initialPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
 }
 
@@ -61,7 +61,7 @@ void ReadGoalContents(Console& con, const shell::Settings& s, TopUpFillInputs& i
   ClearRow(con, 7);
   ClearRow(con, 6);
   con.WriteLine(frame::CompositionLine(in.goal));
-  con.Write(" Pressure   [" + s.PressureUnit + "] : ");
+  con.Write(" Pressure   [" + s.PressureUnit() + "] : ");
   in.goalPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
 }
 
@@ -101,7 +101,7 @@ void CalculateFillPressures(shell::Context& ctx, TopUpRun& run, const TopUpCalcu
 
   const TopUpFillResult fill =
       CalculateTopUpFill(in, calculator.planner, frame::FillDepthMetres(run), run.DiveDefined == 1,
-                         s.NarcoticOxygenFactor, s.Model);
+                         s.NarcoticOxygenFactor(), s.model);
   run.fill = fill;
   run.BottleState = in.BottleState;
   run.FillDone = 1;

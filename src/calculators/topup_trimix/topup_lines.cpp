@@ -81,9 +81,9 @@ Lines DiveSection(const TopUpRun& run) {
       " Dive Particulars...",
       "",
       " Depth               : " + shell::DepthFigure(run.dive.depthMetres, s, 6, 2) + "[" +
-          s.DepthUnit + "]",
+          s.DepthUnit() + "]",
       " Narcotic depth      : " + shell::DepthFigure(run.dive.narcoticDepthMetres, s, 6, 2) + "[" +
-          s.DepthUnit + "]",
+          s.DepthUnit() + "]",
       " Max pO2             : " + Fixed(run.dive.maxPO2Bar, 6, 2) + "[bar]",
       "",
   };
@@ -110,7 +110,7 @@ Lines ContentsLines(std::string_view label, const gas::GasComposition& mix, doub
       std::string(label) + Percent(mix.fO2, 6, 2) + " [%] O2 ",
       indent + Percent(mix.fHe, 6, 2) + " [%] He ",
       indent + Percent(mix.fN2, 6, 2) + " [%] N2 ",
-      indent + shell::PressureFigure(pressureKpa, s, 6, 2) + " [" + s.PressureUnit + "]",
+      indent + shell::PressureFigure(pressureKpa, s, 6, 2) + " [" + s.PressureUnit() + "]",
   };
 }
 
@@ -161,16 +161,16 @@ Lines MixedResultLines(const TopUpFillResult& fill, const Settings& s) {
       " Which gives : pO2 =" + Fixed(v.pO2Bar, 6, 3) + " [bar]",
       "               pHe =" + Fixed(v.pHeBar, 6, 3) + " [bar]",
       "               pN2 =" + Fixed(v.pN2Bar, 6, 3) + " [bar]",
-      "               NAD =" + shell::DepthFigure(v.nadMetres, s, 7, 2) + "[" + s.DepthUnit + "]",
+      "               NAD =" + shell::DepthFigure(v.nadMetres, s, 7, 2) + "[" + s.DepthUnit() + "]",
       "",
-      " For a dive to " + shell::DepthFigure(fill.depthMetres, s, 7, 2) + "[" + s.DepthUnit + "]",
+      " For a dive to " + shell::DepthFigure(fill.depthMetres, s, 7, 2) + "[" + s.DepthUnit() + "]",
   };
 }
 
 Lines TopUpReport(const TopUpCalculator& calculator, const TopUpRun& run) {
   Lines report = shell::ReportHeader(2, calculator.reportTitle);
-  Append(report, {" Gas Model         = " + run.settings.GasModelLabel,
-                  " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel, "", ""});
+  Append(report, {" Gas Model         = " + run.settings.GasModelLabel(),
+                  " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel(), "", ""});
   if (run.DiveDefined == 1) Append(report, DiveSection(run));
   if (run.AlternativeDefined == 1) Append(report, AlternativeSection(run));
   if (run.FillDone == 1) Append(report, FillSection(calculator, run.fill, run.settings));

@@ -17,10 +17,9 @@ using testing::Concat;
 
 shell::Settings MetricIdealGas() {
   shell::Settings s;
-  s.UnitSystem = 1;
-  s.GasModel = 2;
-  s.NarcoticOxygen = 0;
-  s.Derive();
+  s.units = shell::UnitSystem::kMetric;
+  s.model = gas::GasModel::kIdealGas;
+  s.narcoticOxygen = false;
   return s;
 }
 
@@ -73,7 +72,7 @@ const Lines kHelioxAirFillOfAnEmptyCylinder = {
 BlendingRun RunWith(const BlendFamily& family, bool dive, bool alternative,
                     const SourceGases& alternativeGases, BlendFillInputs fill) {
   BlendingRun run(MetricIdealGas());
-  const double k = run.settings.NarcoticOxygenFactor;
+  const double k = run.settings.NarcoticOxygenFactor();
   if (dive) {
     run.DiveDefined = 1;
     run.dive = kDive60;
@@ -86,7 +85,7 @@ BlendingRun RunWith(const BlendFamily& family, bool dive, bool alternative,
   }
   fill.goalPressureKpa = 20000;
   fill.goalHelium = 0.35;
-  fill.gasModel = run.settings.Model;
+  fill.gasModel = run.settings.model;
   fill.depthMetres = frame::FillDepthMetres(run);
   run.FillDone = 1;
   run.fill = CalculateBlendFill(fill);
@@ -272,10 +271,9 @@ TEST(BlendReportTest, AFreshRunWritesTheHeaderOnly) {
 
 TEST(BlendReportTest, ImperialUnitsInTheReport) {
   shell::Settings s;
-  s.UnitSystem = 2;
-  s.GasModel = 2;
-  s.NarcoticOxygen = 0;
-  s.Derive();
+  s.units = shell::UnitSystem::kImperial;
+  s.model = gas::GasModel::kIdealGas;
+  s.narcoticOxygen = false;
   BlendingRun run(s);
   run.DiveDefined = 1;
   run.dive = DiveParticulars{150 * 0.3048, 100 * 0.3048, 1.4};
@@ -286,7 +284,7 @@ TEST(BlendReportTest, ImperialUnitsInTheReport) {
   in.gases = WithNitrox(32);
   in.goalPressureKpa = 3000 * 0.069 * 100;
   in.goalHelium = 0.35;
-  in.gasModel = s.Model;
+  in.gasModel = s.model;
   in.depthMetres = run.dive.depthMetres;
   run.fill = CalculateBlendFill(in);
   const Lines report = BlendReport(run, HeliumNitroxFamily());
