@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calculators/nitrox/nitrox_fill.h"
-#include "calculators/topup_trimix/topup_fill.h"
+#include "calculators/three_gas_trimix/three_gas_fill.h"
 
 namespace korval {
 namespace {
@@ -19,7 +19,7 @@ nitrox::NitroxFillInputs NitroxFill32(bool fromAir) {
   in.goalN2Fraction = 1 - 0.32;
   in.goalPressureKpa = fromAir ? 23200 : 20000;
   if (fromAir) {
-    in.BottleState = 2;
+    in.bottle = gas::Bottle::kHoldsGas;
     in.initialO2Fraction = 0.209;
     in.initialN2Fraction = 0.791;
     in.initialPressureKpa = 5000;
@@ -27,12 +27,12 @@ nitrox::NitroxFillInputs NitroxFill32(bool fromAir) {
   return in;
 }
 
-topup::TopUpFillInputs Trimix2135(bool fromAir) {
-  topup::TopUpFillInputs in;
+three_gas::ThreeGasFillInputs Trimix2135(bool fromAir) {
+  three_gas::ThreeGasFillInputs in;
   in.goal = {0.21, 0.35, (1 - 0.21) - 0.35};
   in.goalPressureKpa = fromAir ? 23200 : 20000;
   if (fromAir) {
-    in.BottleState = 2;
+    in.bottle = gas::Bottle::kHoldsGas;
     in.initial = {0.209, 0.0, 0.791};
     in.initialPressureKpa = 5000;
   }
@@ -48,10 +48,10 @@ void BM_NitroxFill(benchmark::State& state) {
 }
 
 void BM_TrimixHeliumOxygenAirFill(benchmark::State& state) {
-  const topup::TopUpFillInputs in = Trimix2135(state.range(0) == 1);
+  const three_gas::ThreeGasFillInputs in = Trimix2135(state.range(0) == 1);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        topup::CalculateTopUpFill(in, &topup::HeliumOxygenAirPlan, 50.0, true, 0.0, kRealGas));
+    benchmark::DoNotOptimize(three_gas::CalculateThreeGasFill(in, &three_gas::HeliumOxygenAirPlan,
+                                                              50.0, true, 0.0, kRealGas));
   }
 }
 

@@ -78,7 +78,7 @@ capture_nitrox() {
 
 # Main-menu item 3: a dive to 50 m, narcotic depth 30 m, ppO2 1.4, then an empty cylinder
 # filled helium first, then oxygen, then air, to 23 % oxygen and 24 % helium at 200 bar.
-capture_topup_trimix() {
+capture_three_gas_trimix() {
   start_at_main_menu
   keys 3 Enter
   wait_for " Press RETURN to continue..."
@@ -188,7 +188,7 @@ capture_gas_consumption() {
 
 capture_main_menu
 capture_nitrox
-capture_topup_trimix
+capture_three_gas_trimix
 capture_blending_trimix
 capture_air_top_up
 capture_gas_consumption

@@ -6,7 +6,7 @@
 #include "calculators/consumption/gas_consumption.h"
 #include "calculators/heliair/heliair.h"
 #include "calculators/nitrox/nitrox.h"
-#include "calculators/topup_trimix/topup_calculator.h"
+#include "calculators/three_gas_trimix/three_gas_calculator.h"
 #include "console/number_format.h"
 #include "shell/notices.h"
 #include "shell/results_file.h"
@@ -61,42 +61,71 @@ const std::vector<MainMenuItem>& MainMenuItems() {
       {.number = 1,
        .label = "NITROX ",
        .reloadsSettings = true,
-       .run = [](Session& s) { nitrox::NitroxCalculator(s.ctx, s.settings); }},
+       .run =
+           [](Session& s) { frame::RunCalculator(s.ctx, nitrox::NitroxCalculator(), s.settings); }},
       {.number = 2,
        .label = "TRIMIX based on HELIUM and AIR ",
        .reloadsSettings = true,
-       .run = [](Session& s) { heliair::HeliairCalculator(s.ctx, s.settings); }},
+       .run =
+           [](Session& s) {
+             frame::RunCalculator(s.ctx, heliair::HeliairCalculator(), s.settings);
+           }},
       {.number = 3,
        .label = "TRIMIX based on HELIUM, OXYGEN and AIR",
        .reloadsSettings = true,
-       .run = [](Session& s) { topup::TrimixHeliumOxygenAir(s.ctx, s.settings); }},
+       .run =
+           [](Session& s) {
+             frame::RunCalculator(s.ctx, three_gas::HeliumOxygenAirCalculator(), s.settings);
+           }},
       {.number = 4,
        .label = "TRIMIX based on HELIUM and NITROX ",
        .reloadsSettings = true,
-       .run = [](Session& s) { blending::TrimixHeliumNitrox(s.ctx, s.settings); }},
+       .run =
+           [](Session& s) {
+             frame::RunCalculator(s.ctx, blending::HeliumNitroxCalculator(), s.settings);
+           }},
       {.number = 5,
        .label = "TRIMIX based on HELIUM, OXYGEN and NITROX ",
        .reloadsSettings = true,
-       .run = [](Session& s) { topup::TrimixHeliumOxygenNitrox(s.ctx, s.settings); }},
+       .run =
+           [](Session& s) {
+             frame::RunCalculator(s.ctx, three_gas::HeliumOxygenNitroxCalculator(), s.settings);
+           }},
       {.number = 6,
        .label = "TRIMIX based on HELIOX and AIR ",
        .reloadsSettings = true,
-       .run = [](Session& s) { blending::TrimixHelioxAir(s.ctx, s.settings); }},
+       .run =
+           [](Session& s) {
+             frame::RunCalculator(s.ctx, blending::HelioxAirCalculator(), s.settings);
+           }},
       {.number = 7,
        .label = "TRIMIX based on HELIOX and NITROX ",
        .reloadsSettings = true,
-       .run = [](Session& s) { blending::TrimixHelioxNitrox(s.ctx, s.settings); }},
+       .run =
+           [](Session& s) {
+             frame::RunCalculator(s.ctx, blending::HelioxNitroxCalculator(), s.settings);
+           }},
       {.number = 8,
        .label = "TRIMIX based on HELIOX, OXYGEN and NITROX ",
        .reloadsSettings = true,
-       .run = [](Session& s) { topup::TrimixHelioxOxygenNitrox(s.ctx, s.settings); }},
+       .run =
+           [](Session& s) {
+             frame::RunCalculator(s.ctx, three_gas::HelioxOxygenNitroxCalculator(), s.settings);
+           }},
       {.number = 9,
        .label = "Air Top Up of EAN or TRIMIX ",
        .reloadsSettings = true,
-       .run = [](Session& s) { air_top_up::AirTopUpCalculator(s.ctx, s.settings); }},
+       .run =
+           [](Session& s) {
+             frame::RunCalculator(s.ctx, air_top_up::AirTopUpCalculator(), s.settings);
+           }},
       {.number = 10,
        .label = "Calculate Gas Consumption ",
-       .run = [](Session& s) { consumption::GasConsumptionCalculator(s.ctx, s.keypoints); }},
+       .run =
+           [](Session& s) {
+             frame::RunCalculator(s.ctx, consumption::GasConsumptionCalculator(), s.settings,
+                                  consumption::ConsumptionRun{&s.keypoints});
+           }},
       {.number = 11,
        .label = "HELIAIR table",
        .run = [](Session& s) { tables::ShowHeliairTable(s.ctx.console); }},

@@ -9,17 +9,16 @@
 #include "shell/units.h"
 
 namespace korval::frame {
-namespace {
 
 using console::Fixed;
-
 using shell::Percent;
 
-void WriteLines(console::Console& con, const shell::Lines& lines) {
-  for (const std::string& line : lines) con.WriteLine(line);
+void WriteLines(console::Console& con, const shell::Lines& lines, bool endLast) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    con.Write(lines[i]);
+    if (endLast || i + 1 < lines.size()) con.LineEnd();
+  }
 }
-
-}  // namespace
 
 gas::DiveParticulars ReadDiveParticulars(console::Console& con, const shell::Settings& settings,
                                          const DiveDialogue& dialogue) {
@@ -78,23 +77,16 @@ shell::Lines AlternativeMixLines(const gas::DiveMix& alternative, const shell::S
   return lines;
 }
 
-bool ComputeIdealMix(console::Console& con, BlendRun& run, const gas::DiveParticulars& dive,
-                     IdealMixFormat format) {
+DefinedDive DefineDive(console::Console& con, const gas::DiveParticulars& dive,
+                       const shell::Settings& settings, IdealMixFormat format) {
   con.Clear();
-  try {
-    const gas::DiveMix ideal = gas::IdealMix(dive, run.settings.NarcoticOxygenFactor());
-    run.dive = dive;
-    run.ideal = ideal;
-    run.DiveDefined = 1;
-  } catch (const gas::CalcError& error) {
-    shell::ShowCalcError(con, error);
-    return false;
-  }
-  WriteLines(con, IdealMixLines(run.ideal, run.settings, format));
-  return true;
+  const DefinedDive defined{dive, gas::IdealMix(dive, settings.NarcoticOxygenFactor())};
+  WriteLines(con, IdealMixLines(defined.ideal, settings, format));
+  return defined;
 }
 
-void CheckAlternativeMix(console::Console& con, BlendRun& run) {
+gas::DiveMix CheckAlternativeMix(console::Console& con, const DefinedDive& dive,
+                                 const shell::Settings& settings) {
   con.Clear();
   con.WriteLine(" Alternative Blend :");
   gas::DiveMix alternative;
@@ -104,11 +96,10 @@ void CheckAlternativeMix(console::Console& con, BlendRun& run) {
   alternative.mix.fHe = con.ReadReal() / 100;
   alternative.mix.fN2 = (1 - alternative.mix.fHe) - alternative.mix.fO2;
   con.Clear();
-  alternative.atDepth =
-      gas::MixAtDepth(run.dive.depthMetres, run.settings.NarcoticOxygenFactor(), alternative.mix);
-  run.alternative = alternative;
-  run.AlternativeDefined = 1;
-  WriteLines(con, AlternativeMixLines(run.alternative, run.settings));
+  alternative.atDepth = gas::MixAtDepth(dive.particulars.depthMetres,
+                                        settings.NarcoticOxygenFactor(), alternative.mix);
+  WriteLines(con, AlternativeMixLines(alternative, settings));
+  return alternative;
 }
 
 }  // namespace korval::frame

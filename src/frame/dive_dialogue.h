@@ -3,18 +3,32 @@
 //
 // Every dialogue works in the pane the caller has selected (the active window) and starts
 // by clearing it, unless said otherwise. Numbers that are typed as text are asked again by
-// the console; a calculation that cannot be done is reported in the pane with
-// shell::ShowCalcError and leaves the run as it was.
+// the console. A calculation that cannot be done throws gas::CalcError, which the frame
+// turns into the pane's message; nothing is stored by these: the caller keeps what they
+// return.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "console/console.h"
-#include "frame/blend_run.h"
 #include "gas/dive_mix.h"
-#include "shell/results_file.h"
+#include "shell/lines.h"
+#include "shell/settings.h"
 
 namespace korval::frame {
+
+// A dive the run holds: always together with its ideal mix, or not at all.
+struct DefinedDive {
+  gas::DiveParticulars particulars;
+  gas::DiveMix ideal;
+};
+
+// The depth at which a fill's mixed result is evaluated: the dive's, or the surface (0 m)
+// when no dive has been defined.
+inline double FillDepthMetres(const std::optional<DefinedDive>& dive) {
+  return dive ? dive->particulars.depthMetres : 0.0;
+}
 
 // The two wordings of the dive dialogue.
 struct DiveDialogue {
@@ -23,16 +37,15 @@ struct DiveDialogue {
   console::Rest maxPO2Rest;  // kKeep: further numbers on the line answer later prompts
   bool emptyLineAfter;       // an empty line after the max pO2 answer
 };
-// The top-up calculators and the Heliair calculator.
-inline constexpr DiveDialogue kTopUpDiveDialogue{
+// The three-gas Trimix calculators and the Heliair calculator.
+inline constexpr DiveDialogue kMaxPO2DiveDialogue{
     false, " Max pO2        [bar] : ", console::Rest::kDiscard, true};
 // The blending calculators.
-inline constexpr DiveDialogue kBlendingDiveDialogue{
+inline constexpr DiveDialogue kMaxPPO2DiveDialogue{
     true, " Max ppO2       [bar] : ", console::Rest::kKeep, false};
 
 // Clears the pane and asks depth and narcotic depth (in the settings' depth unit) and max
-// pO2 (bar). Returns them in metres and bar; nothing is checked. Stores nothing: the run
-// takes a dive only together with its ideal mix (ComputeIdealMix).
+// pO2 (bar). Returns them in metres and bar; nothing is checked.
 gas::DiveParticulars ReadDiveParticulars(console::Console& con, const shell::Settings& settings,
                                          const DiveDialogue& dialogue);
 
@@ -50,19 +63,18 @@ shell::Lines AtDepthLines(const gas::MixAtDepthValues& atDepth, const shell::Set
 // The pane after an alternative mix has been checked: its contents and its values at depth.
 shell::Lines AlternativeMixLines(const gas::DiveMix& alternative, const shell::Settings& settings);
 
-// Clears the pane and computes the ideal mix of `dive`. On success the run takes `dive`,
-// the ideal mix and DiveDefined = 1, the pane shows IdealMixLines, and the result is true.
-// When it cannot be computed (a depth of -10 m) the pane says so and waits, the run keeps
-// its earlier dive, and the result is false. To show the run's own dive again, pass
-// run.dive.
-bool ComputeIdealMix(console::Console& con, BlendRun& run, const gas::DiveParticulars& dive,
-                     IdealMixFormat format);
+// Clears the pane and computes the ideal mix of `dive`, then shows it (IdealMixLines).
+// Throws gas::CalcError when it cannot be computed (a depth of -10 m), with the pane clear.
+DefinedDive DefineDive(console::Console& con, const gas::DiveParticulars& dive,
+                       const shell::Settings& settings, IdealMixFormat format);
 
 // Clears the pane, asks oxygen and helium percentages of another mix (nitrogen is the
-// rest), clears the pane again and shows the mix at the run's dive depth
-// (AlternativeMixLines). On success the run takes it with AlternativeDefined = 1; a mix
-// that cannot be evaluated is reported in the pane and leaves the run as it was. Meant for
-// a run whose dive is defined.
-void CheckAlternativeMix(console::Console& con, BlendRun& run);
+// rest), clears the pane again and shows the mix at the dive depth (AlternativeMixLines),
+// which it returns. Throws gas::CalcError when the mix cannot be evaluated.
+gas::DiveMix CheckAlternativeMix(console::Console& con, const DefinedDive& dive,
+                                 const shell::Settings& settings);
+
+// Writes `lines`, each ended except the last when `endLast` is false.
+void WriteLines(console::Console& con, const shell::Lines& lines, bool endLast = true);
 
 }  // namespace korval::frame

@@ -2,7 +2,7 @@
 
 namespace korval::frame {
 
-int AskBottleState(console::Console& con, const BottleQuestion& question) {
+gas::Bottle AskBottleState(console::Console& con, const BottleQuestion& question) {
   con.Clear();
   for (;;) {
     con.WriteLine(" 1 : The bottle to be filled is empty");
@@ -13,7 +13,8 @@ int AskBottleState(console::Console& con, const BottleQuestion& question) {
     con.LineEnd();
     con.Write(" Select ITEM No.: ");
     const int answer = con.ReadInteger();
-    if (answer == 1 || answer == 2) return answer;
+    if (answer == 1) return gas::Bottle::kEmpty;
+    if (answer == 2) return gas::Bottle::kHoldsGas;
     if (question.clearBeforeEachQuestion) con.Clear();
   }
 }

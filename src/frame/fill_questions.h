@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "gas/bottle.h"
 #include "gas/gas_composition.h"
 
 namespace korval::frame {
@@ -28,13 +29,13 @@ struct BottleQuestion {
   std::string_view fourthLine;
   bool clearBeforeEachQuestion;
 };
-inline constexpr BottleQuestion kTopUpBottleQuestion{"     initially some gas", true};
+inline constexpr BottleQuestion kThreeGasBottleQuestion{"     initially some gas", true};
 inline constexpr BottleQuestion kBlendingBottleQuestion{"     initially some GAS", true};
 inline constexpr BottleQuestion kHeliairBottleQuestion{"     initially some HELIAIR", false};
 inline constexpr BottleQuestion kNitroxBottleQuestion{"     initially some NITROX", false};
 
 // Asks until the answer is 1 (the bottle is empty) or 2 (it holds some gas) and returns it.
 // The pane is left as the question wrote it; the caller clears it when it goes on.
-int AskBottleState(console::Console& con, const BottleQuestion& question);
+gas::Bottle AskBottleState(console::Console& con, const BottleQuestion& question);
 
 }  // namespace korval::frame

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/number_format.h"
+#include "frame/report.h"
 
 namespace korval::frame {
 
@@ -11,17 +12,6 @@ using shell::Percent;
 std::string CompositionLine(const gas::GasComposition& mix) {
   return " ( " + Percent(mix.fO2, 4, 1) + "% O2,  " + Percent(mix.fHe, 4, 1) + "% He,  " +
          Percent(mix.fN2, 4, 1) + "% N2 )";
-}
-
-std::string O2ContentsLine(FillStage stage, double fO2, shell::FigureLayout layout) {
-  std::string_view name = " Final O2 contents";
-  if (stage == FillStage::kInitial) name = " Initial O2 contents";
-  if (stage == FillStage::kIntermediate) name = " Intermediate O2 contents";
-  // The report's labels are two columns wider, so its figures stand under its other lines.
-  const bool report = layout == shell::FigureLayout::kReport;
-  std::string line(name);
-  line.resize(report ? 28 : 26, ' ');
-  return line + ": " + Percent(fO2, 6, 2) + (report ? " [%]" : "[%]");
 }
 
 shell::Lines ContentsLines(std::string_view first, const gas::GasComposition& mix, int width) {
@@ -50,8 +40,7 @@ shell::Lines MixedAtDiveReportLines(const gas::MixAtDepthValues& v, double depth
   shell::Lines lines = GivesLines(" Which gives          : ", v, s);
   shell::Append(lines, {
                            "",
-                           " For a dive to " + shell::DepthFigure(depthMetres, s, 7, 2) + "[" +
-                               s.DepthUnit() + "]",
+                           ForADiveTo(depthMetres, s),
                            "",
                            "",
                        });

@@ -15,14 +15,6 @@ namespace korval::frame {
 // A mix as the fill and result panes show it: " ( 21.0% O2,  35.0% He,  44.0% N2 )".
 std::string CompositionLine(const gas::GasComposition& mix);
 
-// Where in a fill an oxygen content stands: in the cylinder before, between two steps, or at
-// the end.
-enum class FillStage { kInitial, kIntermediate, kFinal };
-
-// " Intermediate O2 contents :  32.00[%]" on screen, with the report's wider label and a blank
-// before the unit: " Intermediate O2 contents   :  32.00 [%]".
-std::string O2ContentsLine(FillStage stage, double fO2, shell::FigureLayout layout);
-
 // A mix's contents, one line each for O2, He and N2 with two decimals in `width`, the first
 // led by `first` and the others by as many blanks: " Ideal blend   : 20.00 [%] O2 ".
 shell::Lines ContentsLines(std::string_view first, const gas::GasComposition& mix, int width = 4);

@@ -1,10 +1,9 @@
-// What every screen of the program works with for the length of a run: the console, the
-// files of the working directory, and the pane slots the layouts set.
+// What every screen of the program works with for the length of a run: the console and the
+// files of the working directory.
 #pragma once
 
 #include "console/console.h"
 #include "shell/file_store.h"
-#include "shell/panes.h"
 
 namespace korval::shell {
 
@@ -12,7 +11,6 @@ struct Context {
   Context(console::Console& con, FileStore& fileStore) : console(con), files(fileStore) {}
   console::Console& console;
   FileStore& files;
-  Panes panes;
 };
 
 }  // namespace korval::shell

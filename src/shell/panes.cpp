@@ -30,34 +30,10 @@ void DrawFrame(console::Console& con, int top, int bottom, int left, int right) 
   }
 }
 
-void MakePane(console::Console& con, PaneRect& slot, int top, int bottom, int left, int right) {
-  DrawFrame(con, top, bottom, left, right);
-  slot = PaneRect{left + 1, top + 1, right - 1, bottom - 1};
-}
-
-void SelectPane(console::Console& con, PaneRect pane) {
+void SelectPane(console::Console& con, console::Rect pane) {
   con.SetWindow(pane);
   con.GotoXY(1, pane.Height());
   con.LineEnd();
-}
-
-void LayoutFourPanes(console::Console& con, Panes& panes) {
-  MakePane(con, panes.PaneTopLeft, 1, 9, 1, 40);
-  MakePane(con, panes.PaneTopRight, 1, 9, 41, 80);
-  MakePane(con, panes.PaneBottomLeft, 10, 24, 1, 40);
-  MakePane(con, panes.PaneBottomRight, 10, 24, 41, 80);
-}
-
-void LayoutTopUp(console::Console& con, Panes& panes) {
-  MakePane(con, panes.PaneTopLeft, 1, 10, 1, 40);
-  MakePane(con, panes.PaneTopRight, 1, 10, 41, 80);
-  MakePane(con, panes.PaneBottomLeft, 11, 24, 1, 80);
-}
-
-void LayoutConsumption(console::Console& con, Panes& panes) {
-  MakePane(con, panes.PaneTopLeft, 1, 13, 1, 45);
-  MakePane(con, panes.PaneTopRight, 1, 13, 47, 80);
-  MakePane(con, panes.PaneBottomLeft, 14, 24, 1, 80);
 }
 
 }  // namespace korval::shell

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "frame/fill_questions.h"
+#include "frame/panes.h"
 #include "gas/calc_error.h"
-#include "shell/panes.h"
 #include "support/calc_fault.h"
 #include "support/pane_rows.h"
 #include "support/scripted_terminal.h"
@@ -30,8 +30,7 @@ shell::Settings MakeSettings(int unitSystem, int narcoticOxygen) {
 struct BlendInputsTest : ::testing::Test {
   testing::ScriptedTerminal terminal;
   console::Console con{terminal};
-  shell::Panes panes;
-  void SetUp() override { shell::LayoutFourPanes(con, panes); }
+  Panes panes{con, Layout::kFourPanes};
   std::vector<std::string> Rows(console::Rect pane) const { return PaneRows(con.screen(), pane); }
 };
 
@@ -116,13 +115,13 @@ TEST(MixAtDepthTest, NarcoticDepthCountsOxygenOnlyWhenAsked) {
 }
 
 TEST_F(BlendInputsTest, DiveDialogueReadsDepthsInTheUserUnitAndLeavesAnEmptyLine) {
-  shell::SelectPane(con, panes.PaneTopLeft);
+  panes.Select(Pane::kInput);
   terminal.Type("150\n100\n1.4\n");
-  const DiveParticulars dive = ReadDiveParticulars(con, MakeSettings(2, 0), kTopUpDiveDialogue);
+  const DiveParticulars dive = ReadDiveParticulars(con, MakeSettings(2, 0), kMaxPO2DiveDialogue);
   EXPECT_DOUBLE_EQ(dive.depthMetres, 150 * 0.3048);
   EXPECT_DOUBLE_EQ(dive.narcoticDepthMetres, 100 * 0.3048);
   EXPECT_DOUBLE_EQ(dive.maxPO2Bar, 1.4);
-  EXPECT_EQ(Rows(panes.PaneTopLeft),
+  EXPECT_EQ(Rows(panes.Inside(Pane::kInput)),
             (std::vector<std::string>{" Dive Particulars...", "", " Depth           [ft] : 150",
                                       " Narcotic depth  [ft] : 100", " Max pO2        [bar] : 1.4",
                                       "", ""}));
@@ -130,11 +129,11 @@ TEST_F(BlendInputsTest, DiveDialogueReadsDepthsInTheUserUnitAndLeavesAnEmptyLine
 }
 
 TEST_F(BlendInputsTest, BlendingDiveDialogueKeepsTheRestOfTheMaxPO2Line) {
-  shell::SelectPane(con, panes.PaneTopLeft);
+  panes.Select(Pane::kInput);
   terminal.Type("50\n30\n1.4 32\n");
-  const DiveParticulars dive = ReadDiveParticulars(con, MakeSettings(1, 0), kBlendingDiveDialogue);
+  const DiveParticulars dive = ReadDiveParticulars(con, MakeSettings(1, 0), kMaxPPO2DiveDialogue);
   EXPECT_DOUBLE_EQ(dive.maxPO2Bar, 1.4);
-  EXPECT_EQ(Rows(panes.PaneTopLeft),
+  EXPECT_EQ(Rows(panes.Inside(Pane::kInput)),
             (std::vector<std::string>{"", " Dive Particulars...", "", " Depth           [m] : 50",
                                       " Narcotic depth  [m] : 30", " Max ppO2       [bar] : 1.4 32",
                                       ""}));
@@ -142,29 +141,30 @@ TEST_F(BlendInputsTest, BlendingDiveDialogueKeepsTheRestOfTheMaxPO2Line) {
   EXPECT_DOUBLE_EQ(con.ReadReal(), 32.0);
 }
 
-TEST_F(BlendInputsTest, IdealMixTakesTheDiveOnlyWhenItCanBeComputed) {
-  BlendRun run(MakeSettings(1, 0));
-  shell::SelectPane(con, panes.PaneBottomRight);
-  ASSERT_TRUE(ComputeIdealMix(con, run, {50, 30, 1.4}, IdealMixFormat::kTrimix));
-  EXPECT_EQ(run.DiveDefined, 1);
-  EXPECT_EQ(Rows(panes.PaneBottomRight)[0], " Ideal blend :   23.33% O2");
+TEST_F(BlendInputsTest, IdealMixIsShownOrRefusedWithThePaneClear) {
+  panes.Select(Pane::kResult);
+  const DefinedDive dive =
+      DefineDive(con, {50, 30, 1.4}, MakeSettings(1, 0), IdealMixFormat::kTrimix);
+  EXPECT_EQ(dive.particulars.depthMetres, 50);
+  EXPECT_EQ(dive.ideal.mix.fO2, 1.4 / 6);
+  EXPECT_EQ(Rows(panes.Inside(Pane::kResult))[0], " Ideal blend :   23.33% O2");
 
-  terminal.Type("\n\n");  // the wait after the message
-  EXPECT_FALSE(ComputeIdealMix(con, run, {-10, 30, 1.4}, IdealMixFormat::kTrimix));
-  EXPECT_EQ(Rows(panes.PaneBottomRight)[0], " Cannot compute: division by zero");
-  EXPECT_EQ(run.dive.depthMetres, 50);
-  EXPECT_EQ(run.ideal.mix.fO2, 1.4 / 6);
+  // No ambient pressure at -10 m: the pane is left clear for the frame's message.
+  EXPECT_EQ(testing::FaultOf([&] {
+              DefineDive(con, {-10, 30, 1.4}, MakeSettings(1, 0), IdealMixFormat::kTrimix);
+            }),
+            gas::CalcFault::kDivisionByZero);
+  EXPECT_EQ(Rows(panes.Inside(Pane::kResult))[0], "");
 }
 
 TEST_F(BlendInputsTest, AlternativeMixIsShownAtTheDiveDepth) {
-  BlendRun run(MakeSettings(1, 1));
-  shell::SelectPane(con, panes.PaneBottomRight);
-  ASSERT_TRUE(ComputeIdealMix(con, run, {50, 30, 1.4}, IdealMixFormat::kTrimix));
+  panes.Select(Pane::kResult);
+  const DefinedDive dive =
+      DefineDive(con, {50, 30, 1.4}, MakeSettings(1, 1), IdealMixFormat::kTrimix);
   terminal.Type("18\n45\n");
-  CheckAlternativeMix(con, run);
-  EXPECT_EQ(run.AlternativeDefined, 1);
-  EXPECT_DOUBLE_EQ(run.alternative.mix.fN2, (1 - 0.45) - 0.18);
-  const std::vector<std::string> rows = Rows(panes.PaneBottomRight);
+  const gas::DiveMix alternative = CheckAlternativeMix(con, dive, MakeSettings(1, 1));
+  EXPECT_DOUBLE_EQ(alternative.mix.fN2, (1 - 0.45) - 0.18);
+  const std::vector<std::string> rows = Rows(panes.Inside(Pane::kResult));
   EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 9),
             (std::vector<std::string>{
                 " Alternative blend :   18.00% O2", "                       45.00% He",
@@ -179,15 +179,15 @@ TEST_F(BlendInputsTest, BottleQuestionIsAskedAgainUntilOneOrTwo) {
     BottleQuestion question;
     int firstRowOfLastQuestion;  // where the question stands when it is answered
   } cases[] = {
-      {"cleared before each question", kTopUpBottleQuestion, 1},
+      {"cleared before each question", kThreeGasBottleQuestion, 1},
       // The second question is written below the first and scrolls the pane by two rows.
       {"cleared before the first only", kNitroxBottleQuestion, 6},
   };
   for (const Case& c : cases) {
-    shell::SelectPane(con, panes.PaneBottomLeft);
+    panes.Select(Pane::kWork);
     terminal.Type("3\n2\n");
-    EXPECT_EQ(AskBottleState(con, c.question), 2) << "case " << c.name;
-    const std::vector<std::string> rows = Rows(panes.PaneBottomLeft);
+    EXPECT_EQ(AskBottleState(con, c.question), gas::Bottle::kHoldsGas) << "case " << c.name;
+    const std::vector<std::string> rows = Rows(panes.Inside(Pane::kWork));
     const size_t top = static_cast<size_t>(c.firstRowOfLastQuestion - 1);
     EXPECT_EQ(
         std::vector<std::string>(rows.begin() + top, rows.begin() + top + 7),
@@ -199,21 +199,6 @@ TEST_F(BlendInputsTest, BottleQuestionIsAskedAgainUntilOneOrTwo) {
       EXPECT_EQ(rows[top - 1], " Select ITEM No.: 3") << "case " << c.name;
     }
   }
-}
-
-TEST(ResetFillResultsTest, ANewDiveDropsAlternativeAndFillButKeepsTheDive) {
-  BlendRun run(MakeSettings(1, 0));
-  run.DiveDefined = 1;
-  run.dive = {50, 30, 1.4};
-  run.AlternativeDefined = 1;
-  run.FillDone = 1;
-  run.BottleState = 2;
-  ResetFillResults(run);
-  EXPECT_EQ(run.AlternativeDefined, 0);
-  EXPECT_EQ(run.FillDone, 0);
-  EXPECT_EQ(run.BottleState, 0);
-  EXPECT_EQ(run.DiveDefined, 1);
-  EXPECT_EQ(run.dive.depthMetres, 50);
 }
 
 }  // namespace

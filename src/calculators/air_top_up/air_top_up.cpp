@@ -7,7 +7,6 @@
 #include "console/number_format.h"
 #include "frame/dive_dialogue.h"
 #include "frame/fill_questions.h"
-#include "frame/menu_frame.h"
 #include "frame/mix_lines.h"
 #include "gas/calc_error.h"
 #include "shell/figures.h"
@@ -36,16 +35,17 @@ const std::vector<std::string_view> kIntroduction = {
     "",
 };
 
-std::vector<std::string> AirTopUpMenuLines() {
+shell::Lines AirTopUpMenuLines(const AirTopUpRun&) {
   return {" 1 : Specify Initial Contents   ", " 2 : Add some GAS (optional!)   ",
           " 3 : Add Air                    ", " 4 : Write results to file      ",
           " 5 : EXIT                       "};
 }
 
-// Item 1, in PaneTopLeft: the cylinder's contents and pressure, then the limits and the
+// Item 1, in the input pane: the cylinder's contents and pressure, then the limits and the
 // pressure step of the table.
-void SpecifyInitialContents(Console& con, AirTopUpRun& run) {
-  const shell::Settings& s = run.settings;
+void SpecifyInitialContents(frame::Desk<AirTopUpRun>& desk) {
+  Console& con = desk.con();
+  const shell::Settings& s = desk.settings;
   con.Clear();
   con.WriteLine(" Initial contents...");
   const gas::GasComposition mix =
@@ -57,76 +57,72 @@ void SpecifyInitialContents(Console& con, AirTopUpRun& run) {
   const double pressureKpa = shell::PressureToKpa(con.ReadReal(), s);
   // Worked out as soon as it is known, so that a pressure the contents cannot be worked out
   // at (0 in the real-gas model) is refused before the limits are asked.
-  const CylinderContents initial = ContentsAtPressure(mix, pressureKpa, s.model);
+  InitialContents initial;
+  initial.contents = ContentsAtPressure(mix, pressureKpa, s.model);
   con.LineEnd();
-  TopUpLimits limits;
   con.Write(" Max Narcotic depth  [" + s.DepthUnit() + "] : ");
-  limits.maxNarcoticDepthMetres = shell::DepthToMetres(con.ReadReal(), s);
+  initial.limits.maxNarcoticDepthMetres = shell::DepthToMetres(con.ReadReal(), s);
   con.Write(" Max ppO2           [bar] : ");
-  limits.maxPO2Bar = con.ReadReal();
+  initial.limits.maxPO2Bar = con.ReadReal();
   con.Write(" Incremental pressure [" + s.PressureUnit() + "] : ");
-  const int pressureStep = con.ReadInteger();
+  initial.pressureStep = con.ReadInteger();
 
-  run.initial = initial;
-  run.limits = limits;
-  run.pressureStep = pressureStep;
-  run.topUpStart = initial;
-  run.initialSpecified = true;
+  desk.run.initial = initial;
+  desk.run.topUpStart = initial.contents;
 }
 
-// Item 2, in PaneTopLeft: a gas added to the initial contents, asked again until its
+// Item 2, in the input pane: a gas added to the initial contents, asked again until its
 // pressure is above the initial one. Additions do not accumulate: each starts again from
 // the initial contents.
-void AddGas(Console& con, AirTopUpRun& run) {
-  const shell::Settings& s = run.settings;
+void AddGas(frame::Desk<AirTopUpRun>& desk) {
+  Console& con = desk.con();
+  const shell::Settings& s = desk.settings;
+  const CylinderContents initial =
+      desk.run.initial ? desk.run.initial->contents : CylinderContents{};
   gas::GasComposition gasMix;
   double pressureKpa = 0.0;
   do {
     con.Clear();
-    con.WriteLine(" Initial contents:" + shell::PressureFigure(run.initial.pressureKpa, s, 6, 0) +
+    con.WriteLine(" Initial contents:" + shell::PressureFigure(initial.pressureKpa, s, 6, 0) +
                   " [" + s.PressureUnit() + "]");
-    con.WriteLine(frame::CompositionLine(run.initial.fractions));
+    con.WriteLine(frame::CompositionLine(initial.fractions));
     con.LineEnd();
     con.WriteLine(" Composition of GAS to be added...");
     gasMix = frame::ReadOxygenAndHelium(con, frame::NitrogenRest::kHeliumThenOxygen);
     con.WriteLine(" After GAS is added....");
     con.Write(" Pressure   [" + s.PressureUnit() + "] : ");
     pressureKpa = shell::PressureToKpa(con.ReadReal(), s);
-  } while (!(pressureKpa > run.initial.pressureKpa));
+  } while (!(pressureKpa > initial.pressureKpa));
 
-  const AddedAmount added = SolveAddedAmount(run.initial, gasMix, pressureKpa, s.model);
-  run.addedGas = gasMix;
-  run.topUpStart = added.contents;
-  run.gasAdded = true;
+  const AddedAmount added = SolveAddedAmount(initial, gasMix, pressureKpa, s.model);
+  desk.run.added = AddedGas{gasMix, added.contents};
+  desk.run.topUpStart = added.contents;
 
   con.Clear();
-  for (const std::string& line : InitialContentsLines(run)) con.WriteLine(line);
+  frame::WriteLines(con, InitialContentsLines(initial, s));
   con.LineEnd();
-  const shell::Lines lines = AddedGasLines(run);
-  for (size_t i = 0; i + 1 < lines.size(); ++i) con.WriteLine(lines[i]);
-  con.Write(lines.back());
+  frame::WriteLines(con, AddedGasLines(gasMix, desk.run.topUpStart, s), false);
 }
 
-// Item 3, in PaneBottomLeft: the table from the start pressure up, a page at a time until
+// Item 3, in the work pane: the table from the start pressure up, a page at a time until
 // the user quits. A page is computed whole before it is shown, so a row that cannot be
 // computed shows no page and the run keeps the pages shown whole.
-void ShowAirTopUpTable(Console& con, AirTopUpRun& run) {
-  const shell::Settings& s = run.settings;
+void ShowAirTopUpTable(frame::Desk<AirTopUpRun>& desk) {
+  Console& con = desk.con();
+  const shell::Settings& s = desk.settings;
+  const InitialContents initial = desk.run.initial.value_or(InitialContents{});
   AirTopUpTable table;
-  int pages = 0;
-  for (;;) {
+  for (int pages = 0;; ++pages) {
     con.Clear();
     if (pages == 0) {
-      table = MakeAirTopUpTable(run.topUpStart, run.limits, run.pressureStep,
+      table = MakeAirTopUpTable(desk.run.topUpStart, initial.limits, initial.pressureStep,
                                 s.BarPerPressureUnit(), s.NarcoticOxygenFactor(), s.model);
     }
     const std::vector<TopUpRow> rows =
         AirTopUpRows(table, pages * kTopUpRowsPerPage, kTopUpRowsPerPage);
-    ++pages;
-    run.table = table;
-    run.pagesShown = pages;
-    run.airAdded = true;
-    for (const std::string& line : TopUpTableHeading(s)) con.WriteLine(line);
+    if (pages == 0) desk.run.tableRows.emplace();
+    desk.run.tableRows->insert(desk.run.tableRows->end(), rows.begin(), rows.end());
+    frame::WriteLines(con, TopUpTableHeading(s));
     for (const TopUpRow& row : rows) con.WriteLine(TopUpRowLine(row, s));
     con.LineEnd();
     con.Write(" MORE (1) / QUIT (2) ");
@@ -134,48 +130,24 @@ void ShowAirTopUpTable(Console& con, AirTopUpRun& run) {
   }
 }
 
-// Item 4: the table's rows are computed again, from the same start, for every page shown.
-void WriteAirTopUpReport(shell::Context& ctx, const AirTopUpRun& run) {
-  std::vector<TopUpRow> rows;
-  // Those rows were computed once already; the same inputs give the same rows.
-  if (run.airAdded) rows = AirTopUpRows(run.table, 0, run.pagesShown * kTopUpRowsPerPage);
-  shell::AppendReport(ctx, AirTopUpReport(run, rows));
-}
+}  // namespace
 
-// The calculator's menu: initial contents, added gas, the table, the report, EXIT.
-frame::CalculatorMenu AirTopUpMenu(shell::Context& ctx, AirTopUpRun& run) {
-  return {
-      .lines = AirTopUpMenuLines,
+const frame::Calculator<AirTopUpRun>& AirTopUpCalculator() {
+  static const frame::Calculator<AirTopUpRun> calculator{
+      .introduction = kIntroduction,
+      .layout = frame::Layout::kTableBelow,
+      .menuLines = AirTopUpMenuLines,
       .exitItem = 5,
       .items =
           {
-              {1,
-               [&ctx, &run] {
-                 shell::SelectPane(ctx.console, ctx.panes.PaneTopLeft);
-                 SpecifyInitialContents(ctx.console, run);
-               }},
-              {2,
-               [&ctx, &run] {
-                 shell::SelectPane(ctx.console, ctx.panes.PaneTopLeft);
-                 AddGas(ctx.console, run);
-               }},
-              {3,
-               [&ctx, &run] {
-                 shell::SelectPane(ctx.console, ctx.panes.PaneBottomLeft);
-                 ShowAirTopUpTable(ctx.console, run);
-               }},
-              {4, [&ctx, &run] { WriteAirTopUpReport(ctx, run); }},
+              {.number = 1, .pane = frame::Pane::kInput, .action = SpecifyInitialContents},
+              {.number = 2, .pane = frame::Pane::kInput, .action = AddGas},
+              {.number = 3, .pane = frame::Pane::kWork, .action = ShowAirTopUpTable},
+              {.number = 4, .action = frame::WriteReport<AirTopUpRun>},
           },
-      .layout = shell::LayoutTopUp,
+      .report = AirTopUpReport,
   };
-}
-
-}  // namespace
-
-void AirTopUpCalculator(shell::Context& ctx, const shell::Settings& settings) {
-  AirTopUpRun run(settings);
-  // A new run starts with its three flags cleared and an empty cylinder.
-  frame::RunCalculator(ctx, kIntroduction, nullptr, AirTopUpMenu(ctx, run));
+  return calculator;
 }
 
 }  // namespace korval::air_top_up

@@ -3,46 +3,51 @@
 // pressures a page, each with the depth it may be used to; and its report.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "calculators/air_top_up/air_top_up_fill.h"
-#include "shell/context.h"
-#include "shell/results_file.h"
+#include "frame/calculator.h"
+#include "shell/lines.h"
 #include "shell/settings.h"
 
 namespace korval::air_top_up {
 
-// Everything one call of the calculator holds. Until the initial contents are specified the
-// cylinder is empty: every value 0, at the fill temperature. Each section is set together
-// with its flag, and only by a calculation that succeeded.
-struct AirTopUpRun {
-  explicit AirTopUpRun(const shell::Settings& calculatorSettings) : settings(calculatorSettings) {}
-  shell::Settings settings;
-
-  CylinderContents initial;
+// The cylinder as item 1 gives it, with the limits and the pressure step of the table.
+struct InitialContents {
+  CylinderContents contents;
   TopUpLimits limits;
   int pressureStep = 0;  // in the user's pressure unit
-  bool initialSpecified = false;
+};
 
-  gas::GasComposition addedGas;
-  bool gasAdded = false;
+// A gas added before the air, and what the cylinder then holds.
+struct AddedGas {
+  gas::GasComposition gas;
+  CylinderContents after;
+};
 
+// What one visit of the calculator holds. Until the initial contents are specified the
+// cylinder is empty: every value 0, at the fill temperature, with limits and step 0. Each
+// section is set only by a calculation that succeeded.
+struct AirTopUpRun {
+  std::optional<InitialContents> initial;
+  // Stays as it was when item 1 gives new initial contents, as the report keeps saying what
+  // was added last.
+  std::optional<AddedGas> added;
   // What air is added to: the initial contents, or the cylinder after the added gas.
   CylinderContents topUpStart;
-
-  // The table last shown, and how many of its pages were shown whole.
-  AirTopUpTable table;
-  int pagesShown = 0;
-  bool airAdded = false;
+  // Every row of every table page shown whole since item 3 last started the table.
+  std::optional<std::vector<TopUpRow>> tableRows;
 };
 
 // Rows a table page shows.
 inline constexpr int kTopUpRowsPerPage = 8;
 
 // The initial pressure and contents, as item 2 and the report show them.
-shell::Lines InitialContentsLines(const AirTopUpRun& run);
-// The gas added and what the cylinder then holds.
-shell::Lines AddedGasLines(const AirTopUpRun& run);
+shell::Lines InitialContentsLines(const CylinderContents& initial, const shell::Settings& settings);
+// The gas added and what air is then added to.
+shell::Lines AddedGasLines(const gas::GasComposition& added, const CylinderContents& topUpStart,
+                           const shell::Settings& settings);
 
 // The two heading lines of a table page.
 shell::Lines TopUpTableHeading(const shell::Settings& settings);
@@ -50,10 +55,10 @@ shell::Lines TopUpTableHeading(const shell::Settings& settings);
 std::string TopUpRowLine(const TopUpRow& row, const shell::Settings& settings);
 
 // The report block appended to MIXDAT.OUT: banner, settings, then the initial, added-gas and
-// table sections that the run holds; `tableRows` are the rows of every page shown.
-shell::Lines AirTopUpReport(const AirTopUpRun& run, const std::vector<TopUpRow>& tableRows);
+// table sections that the run holds, the table with the rows of every page shown.
+shell::Lines AirTopUpReport(const AirTopUpRun& run, const shell::Settings& settings);
 
-// The entry of main-menu item 9.
-void AirTopUpCalculator(shell::Context& ctx, const shell::Settings& settings);
+// Main-menu item 9.
+const frame::Calculator<AirTopUpRun>& AirTopUpCalculator();
 
 }  // namespace korval::air_top_up

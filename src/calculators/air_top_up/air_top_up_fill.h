@@ -8,7 +8,8 @@
 
 #include <vector>
 
-#include "frame/blend_run.h"
+#include "gas/gas_composition.h"
+#include "gas/gas_model.h"
 
 namespace korval::air_top_up {
 

@@ -3,6 +3,7 @@
 #include "calculators/air_top_up/air_top_up.h"
 #include "console/number_format.h"
 #include "frame/mix_lines.h"
+#include "frame/report.h"
 #include "shell/figures.h"
 #include "shell/units.h"
 
@@ -22,15 +23,16 @@ std::string Pressure(double kpa, const shell::Settings& s) {
 
 }  // namespace
 
-shell::Lines InitialContentsLines(const AirTopUpRun& run) {
-  return {" Initial contents      :" + Pressure(run.initial.pressureKpa, run.settings),
-          frame::CompositionLine(run.initial.fractions)};
+shell::Lines InitialContentsLines(const CylinderContents& initial, const shell::Settings& s) {
+  return {" Initial contents      :" + Pressure(initial.pressureKpa, s),
+          frame::CompositionLine(initial.fractions)};
 }
 
-shell::Lines AddedGasLines(const AirTopUpRun& run) {
-  return {" Add gas               :", frame::CompositionLine(run.addedGas), "",
-          " After GAS is added    :" + Pressure(run.topUpStart.pressureKpa, run.settings) + " ",
-          frame::CompositionLine(run.topUpStart.fractions)};
+shell::Lines AddedGasLines(const gas::GasComposition& added, const CylinderContents& topUpStart,
+                           const shell::Settings& s) {
+  return {" Add gas               :", frame::CompositionLine(added), "",
+          " After GAS is added    :" + Pressure(topUpStart.pressureKpa, s) + " ",
+          frame::CompositionLine(topUpStart.fractions)};
 }
 
 shell::Lines TopUpTableHeading(const shell::Settings& settings) {
@@ -47,22 +49,20 @@ std::string TopUpRowLine(const TopUpRow& row, const shell::Settings& settings) {
          Fixed(row.ppO2Bar, 3, 2) + "       " + shell::DepthFigure(row.nadMetres, settings, 5, 0);
 }
 
-shell::Lines AirTopUpReport(const AirTopUpRun& run, const std::vector<TopUpRow>& tableRows) {
+shell::Lines AirTopUpReport(const AirTopUpRun& run, const shell::Settings& s) {
   shell::Lines report =
-      shell::ReportHeader(2, "            Air top-up of EAN or Trimix             ");
-  Append(report, {" Gas Model         = " + run.settings.GasModelLabel(),
-                  " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel(), "", ""});
-  if (run.initialSpecified) {
-    Append(report, InitialContentsLines(run));
+      frame::ReportHead(2, "            Air top-up of EAN or Trimix             ", s);
+  if (run.initial) {
+    Append(report, InitialContentsLines(run.initial->contents, s));
     report.emplace_back();
   }
-  if (run.gasAdded) {
-    Append(report, AddedGasLines(run));
+  if (run.added) {
+    Append(report, AddedGasLines(run.added->gas, run.topUpStart, s));
     report.emplace_back();
   }
-  if (run.airAdded) {
-    Append(report, TopUpTableHeading(run.settings));
-    for (const TopUpRow& row : tableRows) report.push_back(TopUpRowLine(row, run.settings));
+  if (run.tableRows) {
+    Append(report, TopUpTableHeading(s));
+    for (const TopUpRow& row : *run.tableRows) report.push_back(TopUpRowLine(row, s));
   }
   Append(report, {"", ""});
   return report;

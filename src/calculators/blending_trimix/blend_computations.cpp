@@ -82,7 +82,7 @@ void RequireShowable(const MixAtDepthValues& v) {
 }
 
 void RequireShowable(const SourceGases& g) {
-  RequireShowable({g.helioxOxygen, g.helioxHelium, g.topUpOxygen});
+  RequireShowable({g.helioxOxygen, g.helioxHelium, g.nitroxOxygen});
 }
 
 }  // namespace
@@ -111,8 +111,8 @@ SourceGases WithTypedHeliox(SourceGases gases, double typedPercent, HelioxReadin
 }
 
 SourceGases WithTypedNitrox(SourceGases gases, double typedPercent) {
-  gases.topUpOxygen = typedPercent / 100;
-  gases.topUpNitrogen = 1 - gases.topUpOxygen;
+  gases.nitroxOxygen = typedPercent / 100;
+  gases.nitroxNitrogen = 1 - gases.nitroxOxygen;
   return gases;
 }
 
@@ -138,11 +138,11 @@ IdealBlend ComputeIdealBlend(const DiveParticulars& dive, double narcoticOxygenF
   ideal.blend = gas::IdealMix(dive, narcoticOxygenFactor);
   const IdealShares shares = formulas.idealShares(ideal.blend.mix, available);
   ideal.helioxShare = shares.helioxShare;
-  ideal.topUpShare = shares.topUpShare;
+  ideal.nitroxShare = shares.nitroxShare;
   ideal.gases = shares.gases;
   RequireShowable(ideal.blend.mix);
   RequireShowable(ideal.blend.atDepth);
-  RequireShowable({ideal.helioxShare, ideal.topUpShare});
+  RequireShowable({ideal.helioxShare, ideal.nitroxShare});
   RequireShowable(ideal.gases);
   return ideal;
 }
@@ -153,7 +153,7 @@ AlternativeBlend ComputeAlternativeBlend(const DiveParticulars& dive, double nar
   const AlternativeBlend a = formulas.alternativeBlend(dive, narcoticOxygenFactor, ideal, gases);
   RequireShowable(a.blend.mix);
   RequireShowable(a.blend.atDepth);
-  RequireShowable({a.helioxShare, a.topUpShare});
+  RequireShowable({a.helioxShare, a.nitroxShare});
   RequireShowable(a.gases);
   return a;
 }
@@ -165,8 +165,8 @@ BlendFillResult CalculateBlendFill(const BlendFillInputs& in) {
   r.goalPressureKpa = in.goalPressureKpa;
   const InitialContents& i = in.initial;
   const double h = in.gases.helioxOxygen;
-  const double x = in.gases.topUpOxygen;
-  const double xN2 = in.gases.topUpNitrogen;
+  const double x = in.gases.nitroxOxygen;
+  const double xN2 = in.gases.nitroxNitrogen;
 
   r.finalMix.fHe = in.goalHelium;
   double goalAmount = IdealGasAmount(in.goalPressureKpa);
@@ -187,10 +187,10 @@ BlendFillResult CalculateBlendFill(const BlendFillInputs& in) {
                                                       gas::FillTemperature, in.gasModel)
                                     .PressureKpa;
 
-    // The top-up gas fills the rest of the goal amount.
-    const double topUpAdded = Finite(goalAmount - r.intermediateAmount);
-    r.finalOxygen = Finite(r.intermediateOxygen + topUpAdded * x);
-    r.finalNitrogen = Finite(r.intermediateNitrogen + topUpAdded * xN2);
+    // The nitrox fills the rest of the goal amount.
+    const double nitroxAdded = Finite(goalAmount - r.intermediateAmount);
+    r.finalOxygen = Finite(r.intermediateOxygen + nitroxAdded * x);
+    r.finalNitrogen = Finite(r.intermediateNitrogen + nitroxAdded * xN2);
     r.finalMix.fHe = Divide(r.finalHelium, goalAmount);
     r.finalMix.fO2 = Divide(r.finalOxygen, goalAmount);
     r.finalMix.fN2 = Divide(r.finalNitrogen, goalAmount);
@@ -202,10 +202,10 @@ BlendFillResult CalculateBlendFill(const BlendFillInputs& in) {
   r.goalAmount = goalAmount;
 
   r.helioxAddedKpa = Finite(r.intermediatePressureKpa - i.pressureKpa);
-  r.topUpAddedKpa = Finite(r.goalPressureKpa - r.intermediatePressureKpa);
+  r.nitroxAddedKpa = Finite(r.goalPressureKpa - r.intermediatePressureKpa);
   r.initialShare = Divide(i.amount, r.goalAmount);
   r.helioxShare = Divide(r.intermediateAmount - i.amount, r.goalAmount);
-  r.topUpShare = Divide(r.goalAmount - r.intermediateAmount, r.goalAmount);
+  r.nitroxShare = Divide(r.goalAmount - r.intermediateAmount, r.goalAmount);
   r.atDepth = gas::MixAtDepth(in.depthMetres, in.narcoticOxygenFactor, r.finalMix);
   RequireShowable(r.initial.mix);
   RequireShowable(r.intermediate);
@@ -213,7 +213,8 @@ BlendFillResult CalculateBlendFill(const BlendFillInputs& in) {
   RequireShowable(r.atDepth);
   RequireShowable(r.gases);
   RequireShowable({r.initial.pressureKpa, r.intermediatePressureKpa, r.goalPressureKpa,
-                   r.helioxAddedKpa, r.topUpAddedKpa, r.initialShare, r.helioxShare, r.topUpShare});
+                   r.helioxAddedKpa, r.nitroxAddedKpa, r.initialShare, r.helioxShare,
+                   r.nitroxShare});
   return r;
 }
 
@@ -257,13 +258,13 @@ PossibleBlend FindPossibleBlend(const PossibleBlendInputs& in, const BlendFormul
   out.initialShare = Divide(in.initial.amount, p.goalAmount);
   const AddedShares shares = formulas.possibleShares(p.added, p.addedAmount, p.goalAmount);
   out.helioxShare = shares.helioxShare;
-  out.topUpShare = shares.topUpShare;
+  out.nitroxShare = shares.nitroxShare;
   RequireShowable(out.finalMix);
   RequireShowable(out.atDepth);
   RequireShowable(out.initial.mix);
   RequireShowable(out.gases);
   RequireShowable({out.initial.pressureKpa, out.goalPressureKpa, out.initialShare, out.helioxShare,
-                   out.topUpShare});
+                   out.nitroxShare});
   return out;
 }
 

@@ -56,9 +56,9 @@ struct BlendFillInputs {
   double narcoticOxygenFactor = 0.0;
 };
 
-// The fill: heliox first up to the helium of the goal, the top-up gas after it up to the
+// The fill: heliox first up to the helium of the goal, the nitrox after it up to the
 // goal pressure, in passes over the goal amount until the amount settles. The pressure
-// after the heliox is solved for; the one after the top-up is the goal pressure.
+// after the heliox is solved for; the one after the nitrox is the goal pressure.
 BlendFillResult CalculateBlendFill(const BlendFillInputs& inputs);
 
 // What a possible blend aims at.

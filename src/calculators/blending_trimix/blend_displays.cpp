@@ -3,7 +3,9 @@
 #include <string>
 
 #include "console/number_format.h"
+#include "frame/fill_lines.h"
 #include "frame/mix_lines.h"
+#include "frame/report.h"
 #include "shell/figures.h"
 #include "shell/units.h"
 
@@ -25,18 +27,27 @@ std::string ThreeContents(const GasComposition& mix) {
   return Percent(mix.fO2, 3, 1) + " / " + Percent(mix.fHe, 3, 1) + " / " + Percent(mix.fN2, 3, 1);
 }
 
-// The share lines of the fill: the initial gas, the heliox and the top-up gas.
+// The share lines of the fill: the initial gas, the heliox and the nitrox.
 Lines FillShareLines(const BlendFillResult& fill, const BlendFamily& family) {
   return {
       " " + Percent(fill.initialShare, 4, 1) + " [%] GAS (" + ThreeContents(fill.initial.mix) + ")",
       family.helioxShareLine(ShareLineUse::kFillSummary, fill.helioxShare, fill.gases),
-      family.topUpShareLine(ShareLineUse::kFillSummary, fill.topUpShare, fill.gases),
+      family.nitroxShareLine(ShareLineUse::kFillSummary, fill.nitroxShare, fill.gases),
   };
 }
 
-Lines ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
-  const Settings& s = run.settings;
-  const BlendFillResult& fill = run.fill;
+// The heliox from the initial pressure to the intermediate one, then the nitrox to the goal.
+std::vector<frame::FillStepView> StepViews(const BlendFillResult& fill, const BlendFamily& family) {
+  return {
+      {family.fillHelioxAdd, family.reportHelioxAdd, fill.initial.pressureKpa,
+       fill.intermediatePressureKpa, "", fill.intermediate.fO2},
+      {family.fillNitroxAdd, family.reportNitroxAdd, fill.intermediatePressureKpa,
+       fill.goalPressureKpa, "", fill.finalMix.fO2},
+  };
+}
+
+Lines ReportFillSection(const BlendingRun& run, const BlendFamily& family, const Settings& s) {
+  const BlendFillResult& fill = *run.fill;
   Lines lines = {
       " Filling Data...",
       "",
@@ -47,23 +58,14 @@ Lines ReportFillSection(const BlendingRun& run, const BlendFamily& family) {
   Append(lines,
          {
              "",
-             " Initial pressure           : " +
-                 shell::PressureFigure(fill.initial.pressureKpa, s, 4, 0) + " [" +
-                 s.PressureUnit() + "]",
+             frame::InitialPressureLine(fill.initial.pressureKpa, s, shell::FigureLayout::kReport),
              " Initial contents           : (" + ThreeContents(fill.initial.mix) + ")",
-             shell::AdditionLine(family.reportHelioxAdd, fill.helioxAddedKpa,
-                                 fill.intermediatePressureKpa, s, shell::FigureLayout::kReport),
-             frame::O2ContentsLine(frame::FillStage::kIntermediate, fill.intermediate.fO2,
-                                   shell::FigureLayout::kReport),
-             shell::AdditionLine(family.reportTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, s,
-                                 shell::FigureLayout::kReport),
-             frame::O2ContentsLine(frame::FillStage::kFinal, fill.finalMix.fO2,
-                                   shell::FigureLayout::kReport),
-             "",
-             "",
          });
-  if (run.DiveDefined == 1) {
-    Append(lines, frame::MixedAtDiveReportLines(fill.atDepth, run.dive.depthMetres, s));
+  Append(lines, frame::FillStepLines(StepViews(fill, family), s, shell::FigureLayout::kReport));
+  Append(lines, {"", ""});
+  if (run.dive) {
+    Append(lines,
+           frame::MixedAtDiveReportLines(fill.atDepth, run.dive->particulars.depthMetres, s));
   }
   return lines;
 }
@@ -79,7 +81,7 @@ Lines IdealBlendLines(const IdealBlend& ideal, const Settings& s, const BlendFam
              "",
              " The above mix may be made from : ",
              family.helioxShareLine(ShareLineUse::kBlendDisplay, ideal.helioxShare, ideal.gases),
-             family.topUpShareLine(ShareLineUse::kBlendDisplay, ideal.topUpShare, ideal.gases),
+             family.nitroxShareLine(ShareLineUse::kBlendDisplay, ideal.nitroxShare, ideal.gases),
          });
   return lines;
 }
@@ -103,26 +105,19 @@ Lines AlternativeBlendLines(const AlternativeBlend& alternative, const Settings&
                     "",
                     " The above mix may be made from : ",
                     family.helioxShareLine(use, alternative.helioxShare, alternative.gases),
-                    family.topUpShareLine(use, alternative.topUpShare, alternative.gases),
+                    family.nitroxShareLine(use, alternative.nitroxShare, alternative.gases),
                 });
   return lines;
 }
 
 Lines FillLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family) {
-  return {
-      " Initial pressure         : " + shell::PressureFigure(fill.initial.pressureKpa, s, 4, 0) +
-          "[" + s.PressureUnit() + "]",
+  Lines lines = {
+      frame::InitialPressureLine(fill.initial.pressureKpa, s, shell::FigureLayout::kScreen),
       frame::O2ContentsLine(frame::FillStage::kInitial, fill.initial.mix.fO2,
                             shell::FigureLayout::kScreen),
-      shell::AdditionLine(family.fillHelioxAdd, fill.helioxAddedKpa, fill.intermediatePressureKpa,
-                          s, shell::FigureLayout::kScreen),
-      frame::O2ContentsLine(frame::FillStage::kIntermediate, fill.intermediate.fO2,
-                            shell::FigureLayout::kScreen),
-      shell::AdditionLine(family.fillTopUpAdd, fill.topUpAddedKpa, fill.goalPressureKpa, s,
-                          shell::FigureLayout::kScreen),
-      frame::O2ContentsLine(frame::FillStage::kFinal, fill.finalMix.fO2,
-                            shell::FigureLayout::kScreen),
   };
+  Append(lines, frame::FillStepLines(StepViews(fill, family), s, shell::FigureLayout::kScreen));
+  return lines;
 }
 
 Lines FillSummaryLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family,
@@ -141,7 +136,7 @@ Lines TargetInputsLines(const InitialContents& initial, const SourceGases& gases
           s.PressureUnit() + "]",
       " (" + ThreeContents(initial.mix) + ")",
       "",
-      " Available NITROX O2    [%] : " + Percent(gases.topUpOxygen, 3, 1),
+      " Available NITROX O2    [%] : " + Percent(gases.nitroxOxygen, 3, 1),
       " Goal TRIMIX pressure [" + s.PressureUnit() +
           "] : " + shell::PressureFigure(goalPressureKpa, s, 3, 1),
   };
@@ -164,45 +159,28 @@ Lines PossibleBlendLines(const PossibleBlend& possible, const Settings& s,
                         ThreeContents(possible.initial.mix) + " )",
                     family.helioxShareLine(ShareLineUse::kPossibleBlend, possible.helioxShare,
                                            possible.gases),
-                    family.topUpShareLine(ShareLineUse::kPossibleBlend, possible.topUpShare,
-                                          possible.gases),
+                    family.nitroxShareLine(ShareLineUse::kPossibleBlend, possible.nitroxShare,
+                                           possible.gases),
                     "",
                     " Continue (1), Change input (2) : ",
                 });
   return lines;
 }
 
-Lines BlendReport(const BlendingRun& run, const BlendFamily& family) {
-  const Settings& s = run.settings;
-  Lines lines = shell::ReportHeader(3, family.reportTitle);
-  Append(lines, {
-                    " Gas Model         = " + s.GasModelLabel(),
-                    " Narcotic Oxygen   = " + s.NarcoticOxygenLabel(),
-                    "",
-                    "",
-                });
-  if (run.DiveDefined == 1) {
-    const DiveParticulars& dive = run.dive;
+Lines BlendReport(const BlendingRun& run, const Settings& s) {
+  const BlendFamily& family = *run.family;
+  Lines lines = frame::ReportHead(3, family.reportTitle, s);
+  if (run.dive) {
+    Append(lines, frame::DiveParticularsLines(run.dive->particulars, s, frame::kTrimixDiveLabels));
+    Append(lines, IdealBlendLines(run.dive->ideal, s, family));
+    Append(lines, {"", ""});
+  }
+  if (run.alternative) {
     Append(lines,
-           {
-               " Dive Particulars...",
-               "",
-               " Depth               : " + shell::DepthFigure(dive.depthMetres, s, 6, 2) + "[" +
-                   s.DepthUnit() + "]",
-               " Narcotic depth      : " + shell::DepthFigure(dive.narcoticDepthMetres, s, 6, 2) +
-                   "[" + s.DepthUnit() + "]",
-               " Max pO2             : " + Fixed(dive.maxPO2Bar, 6, 2) + "[bar]",
-               "",
-           });
-    Append(lines, IdealBlendLines(run.idealBlend, s, family));
+           AlternativeBlendLines(*run.alternative, s, family, ShareLineUse::kAlternativeReport));
     Append(lines, {"", ""});
   }
-  if (run.AlternativeDefined == 1) {
-    Append(lines, AlternativeBlendLines(run.alternativeBlend, s, family,
-                                        ShareLineUse::kAlternativeReport));
-    Append(lines, {"", ""});
-  }
-  if (run.FillDone == 1) Append(lines, ReportFillSection(run, family));
+  if (run.fill) Append(lines, ReportFillSection(run, family, s));
   return lines;
 }
 

@@ -45,6 +45,6 @@ shell::Lines PossibleBlendLines(const PossibleBlend& possible, const shell::Sett
 
 // The report block of `run`: header, then the dive and ideal blend, the alternative blend
 // and the fill, each only when the run holds it.
-shell::Lines BlendReport(const BlendingRun& run, const BlendFamily& family);
+shell::Lines BlendReport(const BlendingRun& run, const shell::Settings& settings);
 
 }  // namespace korval::blending

@@ -34,7 +34,7 @@ std::vector<std::string_view> BlendingIntroduction(std::string_view title,
 std::string NitroxShareLine(ShareLineUse use, double share, const SourceGases& gases) {
   const bool blend = use == ShareLineUse::kBlendDisplay || use == ShareLineUse::kAlternativeReport;
   return " " + Percent(share, 4, 1) + (blend ? " % NITROX (" : " [%] NITROX (") +
-         Percent(gases.topUpOxygen, 3, 1) +
+         Percent(gases.nitroxOxygen, 3, 1) +
          (use == ShareLineUse::kAlternativeReport ? " % O2) " : " % O2)");
 }
 

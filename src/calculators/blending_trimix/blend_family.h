@@ -15,7 +15,7 @@ namespace korval::blending {
 // The shares of the ideal blend, and the two gases that make it.
 struct IdealShares {
   double helioxShare = 0.0;
-  double topUpShare = 0.0;
+  double nitroxShare = 0.0;
   SourceGases gases;
 };
 
@@ -36,10 +36,10 @@ struct PassInputs {
   double addedAmount;  // A = n_g - n_i
 };
 
-// Parts of the final amount from the heliox and the top-up gas.
+// Parts of the final amount from the heliox and the nitrox.
 struct AddedShares {
   double helioxShare = 0.0;
-  double topUpShare = 0.0;
+  double nitroxShare = 0.0;
 };
 
 // The formulas in which the families differ. Each is evaluated as the family's blender
@@ -60,7 +60,7 @@ struct BlendFormulas {
   // The additions that give the final helium content `goalHelium`; null where the family
   // offers no target content.
   Additions (*heliumPass)(const PassInputs& pass, double goalHelium);
-  // The heliox and top-up shares of the final amount `goalAmount`, from the last pass.
+  // The heliox and nitrox shares of the final amount `goalAmount`, from the last pass.
   AddedShares (*possibleShares)(const Additions& added, double addedAmount, double goalAmount);
 };
 
@@ -89,7 +89,7 @@ struct BlendFamily {
   // A new dive discards the run's alternative blend and fill.
   bool newDiveClearsResults;
 
-  // The gases a run starts with: pure helium, and air where air is the top-up gas.
+  // The gases a run starts with: pure helium, and air where air is the nitrox.
   SourceGases startGases;
   HelioxReading heliox;
   bool showsHelioxHelium;       // the helium content is written below a typed heliox
@@ -107,17 +107,17 @@ struct BlendFamily {
   bool possibleBlendWithoutDive;
 
   std::string_view fillHelioxAdd;    // " HELIOX: Add "
-  std::string_view fillTopUpAdd;     // " NITROX: Add "
+  std::string_view fillNitroxAdd;    // " NITROX: Add "
   std::string_view reportHelioxAdd;  // " HELIOX : Add "
-  std::string_view reportTopUpAdd;   // " NITROX : Add "
+  std::string_view reportNitroxAdd;  // " NITROX : Add "
   // The fill summary gives the values at depth also without dive particulars (at 0 m).
   bool summaryAlwaysAtDepth;
   std::string_view reportTitle;  // the 52 characters inside the report's box
 
-  // The share lines of the heliox and the top-up gas: `share` is a fraction, `gases` the
+  // The share lines of the heliox and the nitrox: `share` is a fraction, `gases` the
   // gases of the blend or fill the line belongs to.
   std::string (*helioxShareLine)(ShareLineUse use, double share, const SourceGases& gases);
-  std::string (*topUpShareLine)(ShareLineUse use, double share, const SourceGases& gases);
+  std::string (*nitroxShareLine)(ShareLineUse use, double share, const SourceGases& gases);
 
   BlendFormulas formulas;
 };

@@ -21,27 +21,28 @@ namespace {
 
 // Asks the heliox by its oxygen content when the family has one to ask, and writes its
 // helium content below where the family shows it.
-void AskHeliox(BlendingSession& s, std::string_view prompt) {
+void AskHeliox(Desk& desk, std::string_view prompt) {
   if (prompt.empty()) return;
-  console::Console& con = s.ctx.console;
+  console::Console& con = desk.con();
+  const BlendFamily& family = *desk.run.family;
   con.Write(prompt);
-  s.run.available = WithTypedHeliox(s.run.available, con.ReadReal(), s.family.heliox);
-  if (s.family.showsHelioxHelium) {
-    con.WriteLine("                  He [%] : " + Percent(s.run.available.helioxHelium, 4, 1));
+  desk.run.available = WithTypedHeliox(desk.run.available, con.ReadReal(), family.heliox);
+  if (family.showsHelioxHelium) {
+    con.WriteLine("                  He [%] : " + Percent(desk.run.available.helioxHelium, 4, 1));
   }
 }
 
-void AskNitrox(BlendingSession& s, std::string_view prompt) {
+void AskNitrox(Desk& desk, std::string_view prompt) {
   if (prompt.empty()) return;
-  console::Console& con = s.ctx.console;
+  console::Console& con = desk.con();
   con.Write(prompt);
-  s.run.available = WithTypedNitrox(s.run.available, con.ReadReal());
+  desk.run.available = WithTypedNitrox(desk.run.available, con.ReadReal());
 }
 
-double AskPressureKpa(BlendingSession& s, const std::string& prompt) {
-  console::Console& con = s.ctx.console;
+double AskPressureKpa(Desk& desk, const std::string& prompt) {
+  console::Console& con = desk.con();
   con.Write(prompt);
-  return shell::PressureToKpa(con.ReadReal(), s.run.settings);
+  return shell::PressureToKpa(con.ReadReal(), desk.settings);
 }
 
 // 1 for a target oxygen content, 2 for a target helium content.
@@ -74,10 +75,11 @@ void RefuseWithoutDive(console::Console& con) {
 
 }  // namespace
 
-PossibleBlendChoice FindPossibleBlendDialogue(BlendingSession& s) {
-  console::Console& con = s.ctx.console;
-  BlendingRun& run = s.run;
-  const shell::Settings& settings = run.settings;
+PossibleBlendChoice FindPossibleBlendDialogue(Desk& desk) {
+  console::Console& con = desk.con();
+  BlendingRun& run = desk.run;
+  const BlendFamily& family = *run.family;
+  const shell::Settings& settings = desk.settings;
   const std::string unit = settings.PressureUnit();
   for (;;) {
     const GasComposition mix = AskInitialMix(con);
@@ -85,96 +87,90 @@ PossibleBlendChoice FindPossibleBlendDialogue(BlendingSession& s) {
     con.WriteLine(" Initial contents :");
     con.WriteLine(frame::CompositionLine(mix));
     PossibleBlendChoice choice;
-    const double initialKpa = AskPressureKpa(s, " Pressure   [" + unit + "] : ");
+    const double initialKpa = AskPressureKpa(desk, " Pressure   [" + unit + "] : ");
     con.LineEnd();
     choice.initial = InitialContentsAt(initialKpa, mix, settings.model);
 
-    AskHeliox(s, s.family.possibleHelioxPrompt);
-    AskNitrox(s, s.family.possibleNitroxPrompt);
-    if (!s.family.possibleGoalHeading.empty()) con.WriteLine(s.family.possibleGoalHeading);
+    AskHeliox(desk, family.possibleHelioxPrompt);
+    AskNitrox(desk, family.possibleNitroxPrompt);
+    if (!family.possibleGoalHeading.empty()) con.WriteLine(family.possibleGoalHeading);
     choice.goalPressureKpa =
-        AskPressureKpa(s, std::string(s.family.possibleGoalPressureHead) + unit + "] : ");
+        AskPressureKpa(desk, std::string(family.possibleGoalPressureHead) + unit + "] : ");
 
     PossibleBlendInputs in;
     in.initial = choice.initial;
     in.gases = run.available;
     in.goalPressureKpa = choice.goalPressureKpa;
     in.gasModel = settings.model;
-    if (run.DiveDefined == 1) {
+    if (run.dive) {
       in.goal = PossibleGoal::kDive;
-      in.dive = run.dive;
+      in.dive = run.dive->particulars;
       in.narcoticOxygenFactor = settings.NarcoticOxygenFactor();
-      in.ideal = run.idealBlend;
+      in.ideal = run.dive->ideal;
     } else {
-      shell::SelectPane(con, s.ctx.panes.PaneBottomLeft);
-      const int target = AskTarget(con);
-      shell::SelectPane(con, s.ctx.panes.PaneBottomRight);
-      con.Clear();
-      WriteLines(con, TargetInputsLines(in.initial, in.gases, in.goalPressureKpa, settings));
+      const int target = AskTarget(desk.Select(frame::Pane::kWork));
+      desk.Select(frame::Pane::kResult).Clear();
+      frame::WriteLines(con, TargetInputsLines(in.initial, in.gases, in.goalPressureKpa, settings));
       con.Write(target == 1 ? " Target O2 [%] in Trimix    : " : " Target He [%] in Trimix    : ");
       in.target = con.ReadReal() / 100;
       in.goal = target == 1 ? PossibleGoal::kTargetOxygen : PossibleGoal::kTargetHelium;
     }
-    const PossibleBlend possible = FindPossibleBlend(in, s.family.formulas);
+    const PossibleBlend possible = FindPossibleBlend(in, family.formulas);
     con.Clear();
-    WriteLines(con, PossibleBlendLines(possible, settings, s.family), false);
+    frame::WriteLines(con, PossibleBlendLines(possible, settings, family), false);
     // One key, no Enter: "1" goes on to the fill, any other key asks everything again.
     if (con.ReadKey() == '1') return choice;
   }
 }
 
-void CalculateFillPressures(BlendingSession& s) {
-  console::Console& con = s.ctx.console;
-  BlendingRun& run = s.run;
-  const shell::Settings& settings = run.settings;
-  const shell::Panes& panes = s.ctx.panes;
-  const int bottleState = frame::AskBottleState(con, frame::kBlendingBottleQuestion);
+void CalculateFillPressures(Desk& desk) {
+  console::Console& con = desk.con();
+  BlendingRun& run = desk.run;
+  const BlendFamily& family = *run.family;
+  const shell::Settings& settings = desk.settings;
+  const gas::Bottle bottle = frame::AskBottleState(con, frame::kBlendingBottleQuestion);
   con.Clear();
   BlendFillInputs in;
-  if (bottleState == 1) {
-    AskHeliox(s, s.family.emptyHelioxPrompt);
-    AskNitrox(s, s.family.emptyNitroxPrompt);
+  if (bottle == gas::Bottle::kEmpty) {
+    AskHeliox(desk, family.emptyHelioxPrompt);
+    AskNitrox(desk, family.emptyNitroxPrompt);
     con.LineEnd();
-    in.goalPressureKpa = AskPressureKpa(s, " Goal Pressure  [" + settings.PressureUnit() + "] : ");
+    in.goalPressureKpa =
+        AskPressureKpa(desk, " Goal Pressure  [" + settings.PressureUnit() + "] : ");
   } else {
-    if (run.DiveDefined == 1) {
+    if (run.dive) {
       // What the dive asked for, beside the possible blend.
-      shell::SelectPane(con, panes.PaneBottomLeft);
-      con.Clear();
-      WriteLines(con, run.AlternativeDefined == 1
-                          ? AlternativeBlendLines(run.alternativeBlend, settings, s.family,
-                                                  ShareLineUse::kBlendDisplay)
-                          : IdealBlendLines(run.idealBlend, settings, s.family));
+      desk.Select(frame::Pane::kWork).Clear();
+      frame::WriteLines(con, run.alternative
+                                 ? AlternativeBlendLines(*run.alternative, settings, family,
+                                                         ShareLineUse::kBlendDisplay)
+                                 : IdealBlendLines(run.dive->ideal, settings, family));
     }
-    shell::SelectPane(con, panes.PaneBottomRight);
-    if (run.DiveDefined != 1 && !s.family.possibleBlendWithoutDive) {
+    desk.Select(frame::Pane::kResult);
+    if (!run.dive && !family.possibleBlendWithoutDive) {
       RefuseWithoutDive(con);
       return;
     }
-    const PossibleBlendChoice choice = FindPossibleBlendDialogue(s);
+    const PossibleBlendChoice choice = FindPossibleBlendDialogue(desk);
     in.initial = choice.initial;
     in.goalPressureKpa = choice.goalPressureKpa;
-    shell::SelectPane(con, panes.PaneBottomLeft);
-    con.Clear();
+    desk.Select(frame::Pane::kWork).Clear();
   }
   con.Write(" Goal Helium      [%] : ");
   in.goalHelium = con.ReadReal(console::Rest::kKeep) / 100;
   in.gases = run.available;
   in.gasModel = settings.model;
-  in.depthMetres = frame::FillDepthMetres(run);
+  in.depthMetres = run.dive ? run.dive->particulars.depthMetres : 0.0;
   in.narcoticOxygenFactor = settings.NarcoticOxygenFactor();
   const BlendFillResult fill = CalculateBlendFill(in);
 
-  WriteLines(con, FillLines(fill, settings, s.family), false);
+  frame::WriteLines(con, FillLines(fill, settings, family), false);
   // Kept only now that the whole fill could be computed and shown: a failure before this
   // leaves the run with its earlier fill.
   run.fill = fill;
-  run.FillDone = 1;
-  run.BottleState = bottleState;
-  shell::SelectPane(con, panes.PaneBottomRight);
-  con.Clear();
-  WriteLines(con, FillSummaryLines(fill, settings, s.family,
-                                   run.DiveDefined == 1 || s.family.summaryAlwaysAtDepth));
+  desk.Select(frame::Pane::kResult).Clear();
+  frame::WriteLines(
+      con, FillSummaryLines(fill, settings, family, run.dive || family.summaryAlwaysAtDepth));
 }
 
 }  // namespace korval::blending

@@ -1,12 +1,14 @@
 // What the blending calculators compute and keep: Trimix made from a helium-carrying gas
-// (heliox, or pure helium) filled first and a top-up gas (nitrox, or air) filled after it.
+// (heliox, or pure helium) filled first and a nitrox (or air) filled after it.
 //
 // Units: depths in metres, dive partial pressures in bar, cylinder pressures in kPa (gauge
 // figure, no atmosphere added), amounts of gas in kmol per m3 of cylinder, gas contents and
 // shares as fractions 0..1. Nothing here reads or writes the screen.
 #pragma once
 
-#include "frame/blend_run.h"
+#include "gas/dive_mix.h"
+#include "gas/gas_composition.h"
+#include "gas/gas_model.h"
 
 namespace korval::blending {
 
@@ -16,14 +18,14 @@ using gas::GasComposition;
 using gas::MixAtDepthValues;
 
 // The two source gases of a blend. Heliox is helium with some oxygen (pure helium has
-// oxygen 0, helium 1); the top-up gas is oxygen and nitrogen (air is 0.209 and 0.791).
+// oxygen 0, helium 1); the nitrox is oxygen and nitrogen (air is 0.209 and 0.791).
 // Each pair is kept as it was typed or derived, so a helium fraction of (100 - typed) / 100
 // stays that and is not recomputed as 1 - oxygen.
 struct SourceGases {
   double helioxOxygen = 0.0;
   double helioxHelium = 1.0;
-  double topUpOxygen = 0.0;
-  double topUpNitrogen = 1.0;
+  double nitroxOxygen = 0.0;
+  double nitroxNitrogen = 1.0;
 };
 
 // What the cylinder holds before filling: pressure, contents and amounts.
@@ -40,7 +42,7 @@ struct InitialContents {
 struct IdealBlend {
   DiveMix blend;
   double helioxShare = 0.0;  // of the blend, a fraction
-  double topUpShare = 0.0;
+  double nitroxShare = 0.0;
   // The gases that make the blend: the available heliox and the nitrox this blend needs,
   // or (heliox and air) the heliox it needs and air.
   SourceGases gases;
@@ -51,13 +53,13 @@ struct IdealBlend {
 struct AlternativeBlend {
   DiveMix blend;
   double helioxShare = 0.0;
-  double topUpShare = 0.0;
+  double nitroxShare = 0.0;
   SourceGases gases;
   bool oxygenLimited = false;
 };
 
 // The last complete fill: heliox first from the initial to an intermediate pressure, then
-// the top-up gas to the goal pressure.
+// the nitrox to the goal pressure.
 struct BlendFillResult {
   InitialContents initial;
   SourceGases gases;
@@ -70,7 +72,7 @@ struct BlendFillResult {
   double intermediateNitrogen = 0.0;
   GasComposition intermediate;  // contents after the heliox
 
-  // After the top-up gas.
+  // After the nitrox.
   double goalPressureKpa = 0.0;  // Pg
   double goalAmount = 0.0;       // n_g, the last one computed
   double finalHelium = 0.0;
@@ -80,12 +82,12 @@ struct BlendFillResult {
 
   // What the gauge shows each gas adds, kPa.
   double helioxAddedKpa = 0.0;  // P1 - Pi
-  double topUpAddedKpa = 0.0;   // Pg - P1
+  double nitroxAddedKpa = 0.0;  // Pg - P1
 
-  // Parts of the final amount that come from the initial gas, the heliox and the top-up.
+  // Parts of the final amount that come from the initial gas, the heliox and the nitrox.
   double initialShare = 0.0;
   double helioxShare = 0.0;
-  double topUpShare = 0.0;
+  double nitroxShare = 0.0;
 
   MixAtDepthValues atDepth;  // of the final mix, at the depth that held when it was filled
   int passes = 0;            // passes over the goal amount
@@ -102,7 +104,7 @@ struct PossibleBlend {
   SourceGases gases;
   double initialShare = 0.0;
   double helioxShare = 0.0;
-  double topUpShare = 0.0;
+  double nitroxShare = 0.0;
   bool oxygenLimited = false;
   int passes = 0;
 };

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "calculators/blending_trimix/blend_displays.h"
 #include "calculators/blending_trimix/blend_family.h"
 #include "calculators/blending_trimix/blending_dialogues.h"
 #include "console/number_format.h"
 #include "frame/dive_dialogue.h"
-#include "frame/menu_frame.h"
 #include "shell/figures.h"
 
 namespace korval::blending {
@@ -34,57 +34,73 @@ ItemNumbers NumbersOf(const BlendFamily& family) {
   return {family.helioxMenuItem ? 2 : 0, first, first + 1, first + 2, first + 3};
 }
 
-std::vector<std::string> MenuLines(const BlendingSession& s, const ItemNumbers& n) {
-  std::vector<std::string> lines = {" 1 : Define Dive Particulars "};
+template <const BlendFamily& (*familyOf)()>
+shell::Lines MenuLines(const BlendingRun& run) {
+  const BlendFamily& family = familyOf();
+  const ItemNumbers n = NumbersOf(family);
+  shell::Lines lines = {" 1 : Define Dive Particulars "};
   if (n.heliox != 0) {
-    lines.push_back(" 2 : Available Heliox : " + Percent(s.run.available.helioxOxygen, 3, 1) + "/" +
-                    Percent(s.run.available.helioxHelium, 3, 1));
+    lines.push_back(" 2 : Available Heliox : " + Percent(run.available.helioxOxygen, 3, 1) + "/" +
+                    Percent(run.available.helioxHelium, 3, 1));
   }
-  lines.push_back(MenuLine(n.alternative, s.family.alternativeMenuText));
+  lines.push_back(MenuLine(n.alternative, family.alternativeMenuText));
   lines.push_back(MenuLine(n.fill, "Calculate Fill Pressures "));
   lines.push_back(MenuLine(n.report, "Write results to file "));
   lines.push_back(MenuLine(n.exit, "EXIT "));
   return lines;
 }
 
-void RunBlendingCalculator(shell::Context& ctx, const shell::Settings& settings,
-                           const BlendFamily& family) {
-  BlendingSession s{ctx, family, BlendingRun(settings)};
+template <const BlendFamily& (*familyOf)()>
+void Start(BlendingRun& run, const shell::Settings&) {
+  run.family = &familyOf();
+  run.available = run.family->startGases;
+}
+
+template <const BlendFamily& (*familyOf)()>
+frame::Calculator<BlendingRun> Describe() {
+  const BlendFamily& family = familyOf();
   const ItemNumbers n = NumbersOf(family);
-  frame::CalculatorMenu menu{
-      .lines = [&] { return MenuLines(s, n); },
+  frame::Calculator<BlendingRun> calculator{
+      .introduction = family.introduction,
+      .menuLines = MenuLines<familyOf>,
       .emptyLineBeforePrompt = family.emptyLineBeforePrompt,
       .exitItem = n.exit,
-      .items = {{1, [&] { DefineDive(s); }},
-                {n.alternative, [&] { TryAlternativeBlend(s); }},
-                {n.fill,
-                 [&] {
-                   shell::SelectPane(ctx.console, ctx.panes.PaneBottomLeft);
-                   CalculateFillPressures(s);
-                 }},
-                {n.report, [&] { WriteBlendReport(s); }}},
+      .items =
+          {
+              {.number = 1, .pane = frame::Pane::kInput, .action = DefineDive},
+              {.number = n.alternative,
+               .pane = frame::Pane::kWork,
+               .needsDive = true,
+               .action = TryAlternativeBlend},
+              {.number = n.fill, .pane = frame::Pane::kWork, .action = CalculateFillPressures},
+              {.number = n.report, .action = frame::WriteReport<BlendingRun>},
+          },
+      .start = Start<familyOf>,
+      .report = BlendReport,
+      .hasDive = [](const BlendingRun& run) { return run.dive.has_value(); },
   };
-  if (n.heliox != 0) menu.items.push_back({n.heliox, [&] { SetAvailableHeliox(s); }});
-  const auto startRun = [&] {
-    s.run.DiveDefined = 0;
-    frame::ResetFillResults(s.run);
-    s.run.available = family.startGases;
-  };
-  frame::RunCalculator(ctx, family.introduction, startRun, menu);
+  if (n.heliox != 0) {
+    calculator.items.push_back(
+        {.number = n.heliox, .pane = frame::Pane::kMenu, .action = SetAvailableHeliox});
+  }
+  return calculator;
 }
 
 }  // namespace
 
-void TrimixHeliumNitrox(shell::Context& ctx, const shell::Settings& settings) {
-  RunBlendingCalculator(ctx, settings, HeliumNitroxFamily());
+const frame::Calculator<BlendingRun>& HeliumNitroxCalculator() {
+  static const frame::Calculator<BlendingRun> calculator = Describe<HeliumNitroxFamily>();
+  return calculator;
 }
 
-void TrimixHelioxAir(shell::Context& ctx, const shell::Settings& settings) {
-  RunBlendingCalculator(ctx, settings, HelioxAirFamily());
+const frame::Calculator<BlendingRun>& HelioxAirCalculator() {
+  static const frame::Calculator<BlendingRun> calculator = Describe<HelioxAirFamily>();
+  return calculator;
 }
 
-void TrimixHelioxNitrox(shell::Context& ctx, const shell::Settings& settings) {
-  RunBlendingCalculator(ctx, settings, HelioxNitroxFamily());
+const frame::Calculator<BlendingRun>& HelioxNitroxCalculator() {
+  static const frame::Calculator<BlendingRun> calculator = Describe<HelioxNitroxFamily>();
+  return calculator;
 }
 
 }  // namespace korval::blending

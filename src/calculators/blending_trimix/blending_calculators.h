@@ -1,17 +1,17 @@
-// The blending Trimix calculators of main-menu items 4, 6 and 7. Each receives the
-// settings as the main menu has just read them and returns when the user chooses EXIT.
+// The blending Trimix calculators of main-menu items 4, 6 and 7: one description each, told
+// apart by their family.
 #pragma once
 
-#include "shell/context.h"
-#include "shell/settings.h"
+#include "calculators/blending_trimix/blending_run.h"
+#include "frame/calculator.h"
 
 namespace korval::blending {
 
 // Item 4: helium first, nitrox after it.
-void TrimixHeliumNitrox(shell::Context& ctx, const shell::Settings& settings);
+const frame::Calculator<BlendingRun>& HeliumNitroxCalculator();
 // Item 6: heliox first, air after it.
-void TrimixHelioxAir(shell::Context& ctx, const shell::Settings& settings);
+const frame::Calculator<BlendingRun>& HelioxAirCalculator();
 // Item 7: heliox first, nitrox after it.
-void TrimixHelioxNitrox(shell::Context& ctx, const shell::Settings& settings);
+const frame::Calculator<BlendingRun>& HelioxNitroxCalculator();
 
 }  // namespace korval::blending

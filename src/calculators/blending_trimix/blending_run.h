@@ -1,25 +1,30 @@
-// One run of a blending calculator: the shared fields of every blend calculator and what
-// the blending family adds to them. Held for the length of one call from the main menu.
+// One visit of a blending calculator: which of the three it is, the gases last given, and
+// what it has worked out. Each section is there only once it could be computed whole.
 #pragma once
 
+#include <optional>
+
 #include "calculators/blending_trimix/blend_values.h"
-#include "frame/blend_run.h"
 
 namespace korval::blending {
 
-struct BlendingRun : frame::BlendRun {
-  using frame::BlendRun::BlendRun;
+struct BlendFamily;
 
+// A dive the run holds, always with the ideal blend of the gases that were available when it
+// was last worked out: a heliox change and every alternative blend work it out again.
+struct BlendingDive {
+  DiveParticulars particulars;
+  IdealBlend ideal;
+};
+
+struct BlendingRun {
+  const BlendFamily* family = nullptr;
   // The gases last given: the available heliox (pure helium until one is typed) and the
   // nitrox of the last alternative blend or fill.
   SourceGases available;
-
-  // Valid while DiveDefined is 1; replaced by every new dive and by a heliox change.
-  IdealBlend idealBlend;
-  // Valid while AlternativeDefined is 1.
-  AlternativeBlend alternativeBlend;
-  // Valid while FillDone is 1: only a fill that was computed to the end is kept.
-  BlendFillResult fill;
+  std::optional<BlendingDive> dive;
+  std::optional<AlternativeBlend> alternative;
+  std::optional<BlendFillResult> fill;
 };
 
 }  // namespace korval::blending

@@ -20,8 +20,8 @@ constexpr double kAirN2 = gas::AirNitrogenFraction;
 IdealShares IdealSharesFromAir(const GasComposition& ideal, const SourceGases& /*available*/) {
   IdealShares s;
   // All the nitrogen comes from the air.
-  s.topUpShare = Divide(ideal.fN2, kAirN2);
-  s.helioxShare = 1 - s.topUpShare;
+  s.nitroxShare = Divide(ideal.fN2, kAirN2);
+  s.helioxShare = 1 - s.nitroxShare;
   const double helioxHelium = Divide(ideal.fHe, s.helioxShare);
   s.gases = SourceGases{1 - helioxHelium, helioxHelium, kAirO2, kAirN2};
   return s;
@@ -49,7 +49,7 @@ AlternativeBlend AlternativeFromHeliox(const DiveParticulars& dive, double k,
     a.blend.atDepth = gas::MixAtDepth(dive.depthMetres, k, mix);
   }
   a.helioxShare = f;
-  a.topUpShare = 1 - f;
+  a.nitroxShare = 1 - f;
   return a;
 }
 
@@ -135,13 +135,13 @@ const BlendFamily& HelioxAirFamily() {
       // Its possible blend works from the dive alone: without one there is nothing to aim at.
       .possibleBlendWithoutDive = false,
       .fillHelioxAdd = " HELIOX: Add ",
-      .fillTopUpAdd = " AIR   : Add ",
+      .fillNitroxAdd = " AIR   : Add ",
       .reportHelioxAdd = " HELIOX : Add ",
-      .reportTopUpAdd = " AIR    : Add ",
+      .reportNitroxAdd = " AIR    : Add ",
       .summaryAlwaysAtDepth = true,
       .reportTitle = "              Trimix from Heliox + Air              ",
       .helioxShareLine = &HelioxLine,
-      .topUpShareLine = &AirLine,
+      .nitroxShareLine = &AirLine,
       .formulas =
           {
               .idealShares = &IdealSharesFromAir,

@@ -18,9 +18,9 @@ IdealShares IdealSharesFromHeliox(const GasComposition& ideal, const SourceGases
   const double h = available.helioxOxygen;
   IdealShares s;
   s.helioxShare = Divide(ideal.fHe, available.helioxHelium);
-  s.topUpShare = 1 - s.helioxShare;
+  s.nitroxShare = 1 - s.helioxShare;
   // The nitrox brings whatever oxygen the heliox does not.
-  const double xi = Divide(ideal.fO2 - s.helioxShare * h, s.topUpShare);
+  const double xi = Divide(ideal.fO2 - s.helioxShare * h, s.nitroxShare);
   s.gases = SourceGases{h, available.helioxHelium, xi, 1 - xi};
   return s;
 }
@@ -28,7 +28,7 @@ IdealShares IdealSharesFromHeliox(const GasComposition& ideal, const SourceGases
 AlternativeBlend AlternativeFromNitrox(const DiveParticulars& dive, double k,
                                        const IdealBlend& ideal, const SourceGases& gases) {
   const double h = gases.helioxOxygen;
-  const double x = gases.topUpOxygen;
+  const double x = gases.nitroxOxygen;
   const double Fn = TargetNarcoticFraction(dive, k);
   AlternativeBlend a;
   a.gases = gases;
@@ -48,13 +48,13 @@ AlternativeBlend AlternativeFromNitrox(const DiveParticulars& dive, double k,
     a.blend.atDepth = gas::MixAtDepth(dive.depthMetres, k, mix);
   }
   a.helioxShare = f;
-  a.topUpShare = 1 - f;
+  a.nitroxShare = 1 - f;
   return a;
 }
 
 Additions NarcoticPass(const PassInputs& p, const DiveParticulars& dive, double k) {
   const double h = p.gases.helioxOxygen;
-  const double x = p.gases.topUpOxygen;
+  const double x = p.gases.nitroxOxygen;
   const double D = dive.depthMetres;
   const double N = dive.narcoticDepthMetres;
   const double A = p.addedAmount;
@@ -77,7 +77,7 @@ Additions NarcoticPass(const PassInputs& p, const DiveParticulars& dive, double 
 
 Additions OxygenPass(const PassInputs& p, double goalOxygen) {
   const double h = p.gases.helioxOxygen;
-  const double x = p.gases.topUpOxygen;
+  const double x = p.gases.nitroxOxygen;
   const double A = p.addedAmount;
   Additions add;
   add.oxygen = Finite(p.goalAmount * goalOxygen - p.initial.oxygen);
@@ -90,7 +90,7 @@ Additions OxygenPass(const PassInputs& p, double goalOxygen) {
 
 Additions HeliumPass(const PassInputs& p, double goalHelium) {
   const double h = p.gases.helioxOxygen;
-  const double x = p.gases.topUpOxygen;
+  const double x = p.gases.nitroxOxygen;
   const double A = p.addedAmount;
   Additions add;
   add.helium = Finite(goalHelium * p.goalAmount - p.initial.helium);
@@ -138,13 +138,13 @@ const BlendFamily& HelioxNitroxFamily() {
       .possibleGoalPressureHead = " Goal TRIMIX pressure [",
       .possibleBlendWithoutDive = true,
       .fillHelioxAdd = " HELIOX: Add ",
-      .fillTopUpAdd = " NITROX: Add ",
+      .fillNitroxAdd = " NITROX: Add ",
       .reportHelioxAdd = " HELIOX : Add ",
-      .reportTopUpAdd = " NITROX : Add ",
+      .reportNitroxAdd = " NITROX : Add ",
       .summaryAlwaysAtDepth = false,
       .reportTitle = "            Trimix from Heliox + Nitrox             ",
       .helioxShareLine = &HelioxLine,
-      .topUpShareLine = &NitroxShareLine,
+      .nitroxShareLine = &NitroxShareLine,
       .formulas =
           {
               .idealShares = &IdealSharesFromHeliox,

@@ -17,16 +17,16 @@ using gas::Finite;
 IdealShares IdealSharesFromHelium(const GasComposition& ideal, const SourceGases& available) {
   IdealShares s;
   s.helioxShare = ideal.fHe;
-  s.topUpShare = 1 - ideal.fHe;
+  s.nitroxShare = 1 - ideal.fHe;
   // All the oxygen comes from the nitrox.
-  const double xi = Divide(ideal.fO2, s.topUpShare);
+  const double xi = Divide(ideal.fO2, s.nitroxShare);
   s.gases = SourceGases{available.helioxOxygen, available.helioxHelium, xi, 1 - xi};
   return s;
 }
 
 AlternativeBlend AlternativeFromNitrox(const DiveParticulars& dive, double k,
                                        const IdealBlend& ideal, const SourceGases& gases) {
-  const double x = gases.topUpOxygen;
+  const double x = gases.nitroxOxygen;
   const double Fn = TargetNarcoticFraction(dive, k);
   AlternativeBlend a;
   a.gases = gases;
@@ -48,12 +48,12 @@ AlternativeBlend AlternativeFromNitrox(const DiveParticulars& dive, double k,
     a.blend.atDepth = gas::MixAtDepth(dive.depthMetres, k, mix);
   }
   a.helioxShare = f;
-  a.topUpShare = 1 - f;
+  a.nitroxShare = 1 - f;
   return a;
 }
 
 Additions NarcoticPass(const PassInputs& p, const DiveParticulars& dive, double k) {
-  const double x = p.gases.topUpOxygen;
+  const double x = p.gases.nitroxOxygen;
   const double A = p.addedAmount;
   const InitialContents& i = p.initial;
   const double Fn = TargetNarcoticFraction(dive, k);
@@ -70,7 +70,7 @@ Additions NarcoticPass(const PassInputs& p, const DiveParticulars& dive, double 
 }
 
 Additions OxygenPass(const PassInputs& p, double goalOxygen) {
-  const double x = p.gases.topUpOxygen;
+  const double x = p.gases.nitroxOxygen;
   Additions add;
   add.oxygen = Finite(p.goalAmount * goalOxygen - p.initial.oxygen);
   const double nitroxAdded = Divide(add.oxygen, x);
@@ -81,7 +81,7 @@ Additions OxygenPass(const PassInputs& p, double goalOxygen) {
 }
 
 Additions HeliumPass(const PassInputs& p, double goalHelium) {
-  const double x = p.gases.topUpOxygen;
+  const double x = p.gases.nitroxOxygen;
   Additions add;
   add.helium = Finite(goalHelium * p.goalAmount - p.initial.helium);
   const double nitroxAdded = Finite(p.addedAmount - add.helium);
@@ -126,13 +126,13 @@ const BlendFamily& HeliumNitroxFamily() {
       .possibleGoalPressureHead = " Goal TRIMIX pressure [",
       .possibleBlendWithoutDive = true,
       .fillHelioxAdd = " HELIUM: Add ",
-      .fillTopUpAdd = " NITROX: Add ",
+      .fillNitroxAdd = " NITROX: Add ",
       .reportHelioxAdd = " HELIUM : Add ",
-      .reportTopUpAdd = " NITROX : Add ",
+      .reportNitroxAdd = " NITROX : Add ",
       .summaryAlwaysAtDepth = false,
       .reportTitle = "            Trimix from Helium + Nitrox             ",
       .helioxShareLine = &HeliumLine,
-      .topUpShareLine = &NitroxShareLine,
+      .nitroxShareLine = &NitroxShareLine,
       .formulas =
           {
               .idealShares = &IdealSharesFromHelium,

@@ -7,7 +7,7 @@
 #include "calculators/consumption/keypoints.h"
 #include "console/cp437.h"
 #include "console/number_format.h"
-#include "frame/menu_frame.h"
+#include "frame/calculator.h"
 #include "gas/calc_error.h"
 #include "shell/notices.h"
 #include "shell/panes.h"
@@ -23,7 +23,7 @@ constexpr int kDepthColumn = 15;
 constexpr int kTimeColumn = 30;
 constexpr int kHeadingRows = 3;
 
-std::vector<std::string> ConsumptionMenuLines() {
+shell::Lines ConsumptionMenuLines(const ConsumptionRun&) {
   return {" *** MAIN MENU *** ",
           "",
           " 1 : Define Keypoints ",
@@ -104,8 +104,9 @@ void EnterTime(Console& con, KeypointStore& store, int k) {
 
 // Item 1, in PaneTopLeft: the number of keypoints (1 to 20, asked again otherwise), then the
 // depth and time of each on its row.
-void DefineKeypoints(shell::Context& ctx, KeypointStore& store) {
-  Console& con = ctx.console;
+void DefineKeypoints(frame::Desk<ConsumptionRun>& desk) {
+  Console& con = desk.con();
+  KeypointStore& store = *desk.run.keypoints;
   int count = 0;
   do {
     con.Clear();
@@ -122,13 +123,13 @@ void DefineKeypoints(shell::Context& ctx, KeypointStore& store) {
     EnterTime(con, store, k);
   }
   // Results of the earlier profile must not stay on screen.
-  shell::SelectPane(con, ctx.panes.PaneBottomLeft);
-  con.Clear();
+  desk.Select(frame::Pane::kWork).Clear();
 }
 
 // Item 2, in PaneTopLeft: one keypoint typed again, its time later than the one before.
-void ChangeKeypoint(shell::Context& ctx, KeypointStore& store) {
-  Console& con = ctx.console;
+void ChangeKeypoint(frame::Desk<ConsumptionRun>& desk) {
+  Console& con = desk.con();
+  KeypointStore& store = *desk.run.keypoints;
   if (store.Count() == 0) {
     con.Clear();
     con.WriteLine(" No keypoints are defined yet.");
@@ -154,12 +155,13 @@ void ChangeKeypoint(shell::Context& ctx, KeypointStore& store) {
   // The table again with the new values: the whole of it when it fits, else the changed
   // keypoint's page.
   WriteTablePage(con, store, k, true);
-  shell::SelectPane(con, ctx.panes.PaneBottomLeft);
-  con.Clear();
+  desk.Select(frame::Pane::kWork).Clear();
 }
 
 // Item 3, in PaneBottomLeft: the gas of each segment of the stored profile and the total.
-void CalculateGasConsumption(Console& con, const KeypointStore& store) {
+void CalculateGasConsumption(frame::Desk<ConsumptionRun>& desk) {
+  Console& con = desk.con();
+  const KeypointStore& store = *desk.run.keypoints;
   con.Clear();
   con.Write(" Consumption Rate [l/min] : ");
   const double rate = con.ReadReal();
@@ -175,29 +177,20 @@ void CalculateGasConsumption(Console& con, const KeypointStore& store) {
 
 }  // namespace
 
-void GasConsumptionCalculator(shell::Context& ctx, KeypointStore& keypoints) {
-  const frame::CalculatorMenu menu{
-      .lines = ConsumptionMenuLines,
+const frame::Calculator<ConsumptionRun>& GasConsumptionCalculator() {
+  static const frame::Calculator<ConsumptionRun> calculator{
+      // No introduction: the panes come at once.
+      .layout = frame::Layout::kConsumption,
+      .menuLines = ConsumptionMenuLines,
       .exitItem = 4,
-      .items = {{1,
-                 [&] {
-                   shell::SelectPane(ctx.console, ctx.panes.PaneTopLeft);
-                   DefineKeypoints(ctx, keypoints);
-                 }},
-                {2,
-                 [&] {
-                   shell::SelectPane(ctx.console, ctx.panes.PaneTopLeft);
-                   ChangeKeypoint(ctx, keypoints);
-                 }},
-                {3,
-                 [&] {
-                   shell::SelectPane(ctx.console, ctx.panes.PaneBottomLeft);
-                   CalculateGasConsumption(ctx.console, keypoints);
-                 }}},
-      .layout = shell::LayoutConsumption,
+      .items =
+          {
+              {.number = 1, .pane = frame::Pane::kInput, .action = DefineKeypoints},
+              {.number = 2, .pane = frame::Pane::kInput, .action = ChangeKeypoint},
+              {.number = 3, .pane = frame::Pane::kWork, .action = CalculateGasConsumption},
+          },
   };
-  // No introduction: the panes come at once.
-  frame::RunMenu(ctx, menu);
+  return calculator;
 }
 
 }  // namespace korval::consumption

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calculators/consumption/keypoints.h"
-#include "shell/context.h"
+#include "frame/calculator.h"
 
 namespace korval::consumption {
 
@@ -12,8 +12,13 @@ namespace korval::consumption {
 // shown a page of this many at a time, so each keypoint is read on its own labelled row.
 inline constexpr int kKeypointsPerPage = 7;
 
-// The entry of main-menu item 10, working on the profile `keypoints` that the program keeps
-// for the whole run. It needs no settings: depths are always metres.
-void GasConsumptionCalculator(shell::Context& ctx, KeypointStore& keypoints);
+// What the calculator works on: the profile that the program keeps for the whole run, so
+// that it outlives every visit.
+struct ConsumptionRun {
+  KeypointStore* keypoints = nullptr;
+};
+
+// Main-menu item 10. It reads no settings: depths are always metres.
+const frame::Calculator<ConsumptionRun>& GasConsumptionCalculator();
 
 }  // namespace korval::consumption

@@ -6,9 +6,8 @@
 
 #include "console/number_format.h"
 #include "frame/dive_dialogue.h"
-#include "frame/fill_questions.h"
-#include "frame/menu_frame.h"
 #include "frame/mix_lines.h"
+#include "frame/two_stage_fill.h"
 #include "gas/calc_error.h"
 #include "shell/figures.h"
 #include "shell/notices.h"
@@ -37,136 +36,90 @@ const std::vector<std::string_view> kIntroduction = {
     "",
 };
 
-std::vector<std::string> HeliairMenuLines() {
+shell::Lines HeliairMenuLines(const HeliairRun&) {
   return {" 1 : Define Dive Particulars ", " 2 : Calculate Fill Pressures ",
           " 3 : Write results to file ", " 4 : EXIT "};
 }
 
-void WriteLines(Console& con, const shell::Lines& lines) {
-  for (const std::string& line : lines) con.WriteLine(line);
-}
-
-// A new dive (and the start of a run) drops the fill.
-void ResetHeliairFill(HeliairRun& run) {
-  frame::ResetFillResults(run);
-  run.fill = HeliairFillResult{};
-}
-
-// Item 1: the dive in PaneTopLeft, its ideal trimix in PaneBottomLeft and the heliair that
-// suits it in PaneBottomRight. The dive is taken together with both, or not at all.
-void DefineDive(shell::Context& ctx, HeliairRun& run) {
-  Console& con = ctx.console;
-  shell::SelectPane(con, ctx.panes.PaneTopLeft);
+// Item 1: the dive in the input pane, its ideal trimix in the work pane and the heliair that
+// suits it in the result pane. A new dive drops the fill of the one before, once it could be
+// computed itself.
+void DefineDive(frame::Desk<HeliairRun>& desk) {
+  const shell::Settings& s = desk.settings;
   const gas::DiveParticulars dive =
-      frame::ReadDiveParticulars(con, run.settings, frame::kTopUpDiveDialogue);
-  ResetHeliairFill(run);
-  shell::SelectPane(con, ctx.panes.PaneBottomLeft);
-  PossibleHeliair possible;
-  try {
-    possible = ComputePossibleHeliair(dive, run.settings.NarcoticOxygenFactor());
-  } catch (const gas::CalcError& error) {
-    con.Clear();
-    shell::ShowCalcError(con, error);
-    return;
-  }
-  if (!frame::ComputeIdealMix(con, run, dive, frame::IdealMixFormat::kHeliair)) return;
-  run.possible = possible;
-  shell::SelectPane(con, ctx.panes.PaneBottomRight);
+      frame::ReadDiveParticulars(desk.con(), s, frame::kMaxPO2DiveDialogue);
+  Console& con = desk.Select(frame::Pane::kWork);
   con.Clear();
-  WriteLines(con, PossibleHeliairLines(run.possible, run.settings));
+  const PossibleHeliair possible = ComputePossibleHeliair(dive, s.NarcoticOxygenFactor());
+  const frame::DefinedDive defined =
+      frame::DefineDive(con, dive, s, frame::IdealMixFormat::kHeliair);
+  desk.run.dive = HeliairDive{defined, possible};
+  desk.run.fill.reset();
+  desk.Select(frame::Pane::kResult).Clear();
+  frame::WriteLines(con, PossibleHeliairLines(possible, s));
 }
 
-// The start of the fill and the goal, as typed; pressures in kPa.
-HeliairFillInputs ReadHeliairFillInputs(Console& con, const shell::Settings& s) {
-  HeliairFillInputs in;
-  in.BottleState = frame::AskBottleState(con, frame::kHeliairBottleQuestion);
-  con.Clear();
-  if (in.BottleState == 2) {
-    con.WriteLine(" Initial contents...");
-    con.Write(" Oxygen       [%] : ");
-    in.initial = HeliairFromOxygen(con.ReadReal() / 100);
-    con.Clear();
-    con.WriteLine(" Initial contents...");
-    con.WriteLine(frame::CompositionLine(in.initial));
-    con.Write(" Pressure   [" + s.PressureUnit() + "] : ");
-    in.initialPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
-    // What the cylinder holds is worked out as soon as it is known, so that a pressure it
-    // cannot be worked out at (0 in the real-gas model) is refused before the goal is asked.
-    InitialHeliairAmount(in, s.model);
-  }
-  con.LineEnd();
-  con.GotoXY(1, 5);
-  con.WriteLine(" Goal contents....");
-  con.GotoXY(1, 6);
-  con.Write(" Helium       [%] : ");
-  in.goal = HeliairFromHelium(con.ReadReal() / 100);
-  con.GotoXY(1, 6);
-  con.ClearToEndOfLine();
-  con.WriteLine(frame::CompositionLine(in.goal));
-  con.Write(" Pressure   [" + s.PressureUnit() + "] : ");
-  in.goalPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
-  return in;
-}
+const frame::TwoStageFillDialogue kFillDialogue{
+    .bottle = frame::kHeliairBottleQuestion,
+    .emptyLineBeforeInitialPrompt = false,
+    .initialPrompt = " Oxygen       [%] : ",
+    .initialPressure = " Pressure   [",
+    .goalPrompt = " Helium       [%] : ",
+    .goalPressure = " Pressure   [",
+    .initialOf = [](double o2Percent) { return HeliairFromOxygen(o2Percent / 100); },
+    .initialLine = [](double,
+                      const gas::GasComposition& mix) { return frame::CompositionLine(mix); },
+    .goalOf = [](double hePercent) { return HeliairFromHelium(hePercent / 100); },
+    .goalLine = frame::CompositionLine,
+};
 
-// Item 2: the fill in PaneBottomLeft, the mixed heliair in PaneBottomRight.
-void CalculateHeliairFill(shell::Context& ctx, HeliairRun& run) {
-  Console& con = ctx.console;
-  const shell::Settings& s = run.settings;
-  const HeliairFillInputs inputs = ReadHeliairFillInputs(con, s);
+// Item 2: the fill in the work pane, the mixed heliair in the result pane.
+void CalculateHeliairFill(frame::Desk<HeliairRun>& desk) {
+  Console& con = desk.con();
+  const shell::Settings& s = desk.settings;
+  const frame::TwoStageFillStart start = frame::AskTwoStageFill(con, s, kFillDialogue);
+  HeliairFillInputs inputs;
+  inputs.bottle = start.bottle;
+  inputs.initial = start.initial;
+  inputs.initialPressureKpa = start.initialPressureKpa;
+  inputs.goal = start.goal;
+  inputs.goalPressureKpa = start.goalPressureKpa;
+  const double depthMetres = desk.run.dive ? desk.run.dive->defined.particulars.depthMetres : 0.0;
   const HeliairFillResult fill =
-      HeliairFill(inputs, frame::FillDepthMetres(run), s.NarcoticOxygenFactor(), s.model);
-  run.fill = fill;
-  run.FillDone = 1;
-  run.BottleState = inputs.BottleState;
-
-  const double p1 = fill.heliumStagePressureKpa;
-  const double p2 = fill.airStagePressureKpa;
+      HeliairFill(inputs, depthMetres, s.NarcoticOxygenFactor(), s.model);
+  desk.run.fill = fill;
   con.LineEnd();
-  con.WriteLine(shell::AdditionLine(" HELIUM: Add ", p1 - inputs.initialPressureKpa, p1, s,
-                                    shell::FigureLayout::kScreen));
-  con.WriteLine(frame::O2ContentsLine(frame::FillStage::kIntermediate, fill.heliumStageO2Fraction,
-                                      shell::FigureLayout::kScreen));
-  con.WriteLine(shell::AdditionLine(" AIR   : Add ", p2 - p1, p2, s, shell::FigureLayout::kScreen));
-  con.Write(frame::O2ContentsLine(frame::FillStage::kFinal, fill.mixed.fO2,
-                                  shell::FigureLayout::kScreen));
-  shell::SelectPane(con, ctx.panes.PaneBottomRight);
-  con.Clear();
-  WriteLines(con, MixedHeliairLines(run.fill, s));
-}
-
-// The calculator's menu: the dive, the fill, the report, EXIT.
-frame::CalculatorMenu HeliairMenu(shell::Context& ctx, HeliairRun& run) {
-  return {
-      .lines = HeliairMenuLines,
-      .exitItem = 4,
-      .items =
-          {
-              {1, [&ctx, &run] { DefineDive(ctx, run); }},
-              {2,
-               [&ctx, &run] {
-                 shell::SelectPane(ctx.console, ctx.panes.PaneBottomLeft);
-                 CalculateHeliairFill(ctx, run);
-               }},
-              {3, [&ctx, &run] { WriteHeliairReport(ctx, run); }},
-          },
-  };
+  frame::WriteLines(
+      con, frame::FillStepLines(HeliairStepViews(fill), s, shell::FigureLayout::kScreen), false);
+  desk.Select(frame::Pane::kResult).Clear();
+  frame::WriteLines(con, MixedHeliairLines(fill, s));
 }
 
 }  // namespace
 
-void WriteHeliairReport(shell::Context& ctx, const HeliairRun& run) {
-  shell::AppendReport(ctx, HeliairReport(run));
+std::vector<frame::FillStepView> HeliairStepViews(const HeliairFillResult& fill) {
+  return {
+      {" HELIUM: Add ", " HELIUM : Add ", fill.inputs.initialPressureKpa,
+       fill.heliumStagePressureKpa, "", fill.heliumStageO2Fraction},
+      {" AIR   : Add ", " AIR    : Add ", fill.heliumStagePressureKpa, fill.airStagePressureKpa, "",
+       fill.mixed.fO2},
+  };
 }
 
-void HeliairCalculator(shell::Context& ctx, const shell::Settings& settings) {
-  HeliairRun run(settings);
-  frame::RunCalculator(
-      ctx, kIntroduction,
-      [&] {
-        run.DiveDefined = 0;
-        ResetHeliairFill(run);
-      },
-      HeliairMenu(ctx, run));
+const frame::Calculator<HeliairRun>& HeliairCalculator() {
+  static const frame::Calculator<HeliairRun> calculator{
+      .introduction = kIntroduction,
+      .menuLines = HeliairMenuLines,
+      .exitItem = 4,
+      .items =
+          {
+              {.number = 1, .pane = frame::Pane::kInput, .action = DefineDive},
+              {.number = 2, .pane = frame::Pane::kWork, .action = CalculateHeliairFill},
+              {.number = 3, .action = frame::WriteReport<HeliairRun>},
+          },
+      .report = HeliairReport,
+  };
+  return calculator;
 }
 
 }  // namespace korval::heliair

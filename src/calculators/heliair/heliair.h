@@ -3,21 +3,30 @@
 // its report.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "calculators/heliair/heliair_fill.h"
-#include "frame/blend_run.h"
-#include "shell/context.h"
-#include "shell/results_file.h"
+#include "frame/calculator.h"
+#include "frame/dive_dialogue.h"
+#include "frame/fill_lines.h"
+#include "shell/lines.h"
 #include "shell/settings.h"
 
 namespace korval::heliair {
 
-// Everything one call of the calculator holds: the shared run (settings, dive, ideal mix,
-// flags) with the heliair for the dive, set together with the dive, and the fill, set
-// together with FillDone and BottleState.
-struct HeliairRun : frame::BlendRun {
-  using BlendRun::BlendRun;
+// A dive the run holds: with its ideal trimix and the heliair that suits it, all three
+// together or none.
+struct HeliairDive {
+  frame::DefinedDive defined;
   PossibleHeliair possible;
-  HeliairFillResult fill;
+};
+
+// What one visit of the calculator has worked out. Each section is there only once it could
+// be computed whole.
+struct HeliairRun {
+  std::optional<HeliairDive> dive;
+  std::optional<HeliairFillResult> fill;
 };
 
 // The pane of the heliair for the dive.
@@ -28,12 +37,12 @@ shell::Lines MixedHeliairLines(const HeliairFillResult& fill, const shell::Setti
 
 // The report block appended to MIXDAT.OUT: banner, settings, then the dive and fill
 // sections that the run holds.
-shell::Lines HeliairReport(const HeliairRun& run);
+shell::Lines HeliairReport(const HeliairRun& run, const shell::Settings& settings);
 
-// Appends the run's report to MIXDAT.OUT; nothing is shown unless the file fails.
-void WriteHeliairReport(shell::Context& ctx, const HeliairRun& run);
+// The two steps of a fill, helium then air, as the fill pane and the report write them.
+std::vector<frame::FillStepView> HeliairStepViews(const HeliairFillResult& fill);
 
-// The entry of main-menu item 2.
-void HeliairCalculator(shell::Context& ctx, const shell::Settings& settings);
+// Main-menu item 2.
+const frame::Calculator<HeliairRun>& HeliairCalculator();
 
 }  // namespace korval::heliair

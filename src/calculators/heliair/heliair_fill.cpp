@@ -79,7 +79,7 @@ gas::GasComposition HeliairFromHelium(double fHe) {
 }
 
 double InitialHeliairAmount(const HeliairFillInputs& inputs, gas::GasModel gasModel) {
-  if (inputs.BottleState != 2) return 0.0;
+  if (inputs.bottle != gas::Bottle::kHoldsGas) return 0.0;
   return HeliairAmount(inputs.initialPressureKpa, inputs.initial, gasModel);
 }
 
@@ -87,7 +87,7 @@ HeliairFillResult HeliairFill(const HeliairFillInputs& inputs, double depthMetre
                               double narcoticOxygenFactor, gas::GasModel gasModel) {
   double nO2Initial = 0.0;
   double nN2Initial = 0.0;
-  if (inputs.BottleState == 2) {
+  if (inputs.bottle == gas::Bottle::kHoldsGas) {
     const double nInitial = InitialHeliairAmount(inputs, gasModel);
     nO2Initial = inputs.initial.fO2 * nInitial;
     nN2Initial = inputs.initial.fN2 * nInitial;

@@ -6,7 +6,10 @@
 // kmol per m3 of cylinder, contents and shares as fractions. Nothing here touches the screen.
 #pragma once
 
-#include "frame/blend_run.h"
+#include "gas/bottle.h"
+#include "gas/dive_mix.h"
+#include "gas/gas_composition.h"
+#include "gas/gas_model.h"
 
 namespace korval::heliair {
 
@@ -35,7 +38,7 @@ PossibleHeliair ComputePossibleHeliair(const gas::DiveParticulars& dive,
 
 // What the fill starts from and aims at. An empty cylinder has pressure and contents 0.
 struct HeliairFillInputs {
-  int BottleState = 1;  // 1 empty, 2 holds some heliair
+  gas::Bottle bottle = gas::Bottle::kEmpty;
   gas::GasComposition initial;
   double initialPressureKpa = 0.0;
   gas::GasComposition goal;

@@ -6,9 +6,9 @@
 
 #include "console/number_format.h"
 #include "frame/dive_dialogue.h"
-#include "frame/fill_questions.h"
-#include "frame/menu_frame.h"
-#include "frame/mix_lines.h"
+#include "frame/fill_lines.h"
+#include "frame/report.h"
+#include "frame/two_stage_fill.h"
 #include "gas/calc_error.h"
 #include "shell/figures.h"
 #include "shell/notices.h"
@@ -47,15 +47,17 @@ shell::Lines GivesLines(const NitroxAtDepth& blend, const shell::Settings& s) {
           "                 EAD =" + Depth(blend.eadMetres, s, 7)};
 }
 
-void ReadNitroxDive(Console& con, const shell::Settings& s, NitroxDive& dive) {
+NitroxDive ReadNitroxDive(Console& con, const shell::Settings& s) {
   con.Clear();
   con.WriteLine(" Dive Particulars...");
   con.LineEnd();
+  NitroxDive dive;
   con.Write(" Depth           [" + s.DepthUnit() + "] : ");
   dive.depthMetres = shell::DepthToMetres(con.ReadReal(), s);
   con.Write(" Max pO2        [bar] : ");
   dive.maxPO2Bar = con.ReadReal();
   con.LineEnd();
+  return dive;
 }
 
 // Rows 2 to 5 of the pane: the ideal blend, each row placed where it belongs.
@@ -67,111 +69,116 @@ void ShowIdealNitrox(Console& con, const NitroxAtDepth& ideal, const shell::Sett
   }
 }
 
-void ComputeIdealNitrox(Console& con, NitroxRun& run, const NitroxDive& dive) {
+// Item 1: the dive in the input pane, its ideal blend in the result pane.
+void DefineDive(frame::Desk<NitroxRun>& desk) {
+  const NitroxDive dive = ReadNitroxDive(desk.con(), desk.settings);
+  Console& con = desk.Select(frame::Pane::kResult);
   con.Clear();
-  run.ideal = IdealNitrox(dive);
-  run.dive = dive;
-  run.diveDefined = true;
-  ShowIdealNitrox(con, run.ideal, run.settings);
+  const NitroxDefinedDive defined{dive, IdealNitrox(dive)};
+  desk.run.dive = defined;
+  ShowIdealNitrox(con, defined.ideal, desk.settings);
 }
 
-void CheckAlternativeNitrox(Console& con, NitroxRun& run) {
-  const shell::Settings& s = run.settings;
+// Item 2, in the result pane: the ideal blend again and another oxygen content at the depth.
+void CheckAlternativeNitrox(frame::Desk<NitroxRun>& desk) {
+  Console& con = desk.con();
+  const shell::Settings& s = desk.settings;
+  const NitroxDefinedDive& dive = *desk.run.dive;
   con.Clear();
-  ShowIdealNitrox(con, run.ideal, s);
+  ShowIdealNitrox(con, dive.ideal, s);
   con.GotoXY(1, 7);
   con.ClearToEndOfLine();
   con.Write(" Alternative Blend :");
   con.GotoXY(1, 8);
   con.Write(" Oxygen            [%] : ");
   const double fO2 = con.ReadReal() / 100;
-  const NitroxAtDepth alternative = NitroxAt(run.dive.depthMetres, fO2);
-  run.alternative = alternative;
-  run.alternativeShown = true;
+  const NitroxAtDepth alternative = NitroxAt(dive.particulars.depthMetres, fO2);
+  desk.run.alternative = alternative;
   con.GotoXY(1, 8);
   con.ClearToEndOfLine();
   con.WriteLine(" ( " + Percent(alternative.fO2, 4, 1) + "% O2,  " +
                 Percent(alternative.fN2, 4, 1) + "% N2 )");
   con.LineEnd();
-  for (const std::string& line : GivesLines(alternative, s)) con.WriteLine(line);
+  frame::WriteLines(con, GivesLines(alternative, s));
 }
 
-// The start of the fill and the goal, as typed; pressures in kPa.
-NitroxFillInputs ReadNitroxFillInputs(Console& con, const shell::Settings& s) {
+const frame::TwoStageFillDialogue kFillDialogue{
+    .bottle = frame::kNitroxBottleQuestion,
+    .emptyLineBeforeInitialPrompt = true,
+    .initialPrompt = " Oxygen             [%] : ",
+    .initialPressure = " Pressure [",
+    .goalPrompt = " Oxygen           [%] : ",
+    .goalPressure = " Pressure  [",
+    .initialOf = [](double o2Percent) -> gas::GasComposition {
+      return {o2Percent / 100, 0.0, (100 - o2Percent) / 100};
+    },
+    .initialLine =
+        [](double o2Percent, const gas::GasComposition&) {
+          return " ( " + Fixed(o2Percent, 4, 1) + "% O2,  " + Fixed(100 - o2Percent, 4, 1) +
+                 "% N2 )";
+        },
+    .goalOf = [](double o2Percent) -> gas::GasComposition {
+      const double fO2 = o2Percent / 100;
+      return {fO2, 0.0, 1 - fO2};
+    },
+    .goalLine =
+        [](const gas::GasComposition& goal) {
+          return " ( " + Percent(goal.fO2, 4, 1) + "% O2,  " + Percent(goal.fN2, 4, 1) + "% N2 )";
+        },
+};
+
+NitroxFillInputs InputsOf(const frame::TwoStageFillStart& start) {
   NitroxFillInputs in;
-  in.BottleState = frame::AskBottleState(con, frame::kNitroxBottleQuestion);
-  con.Clear();
-  if (in.BottleState == 2) {
-    con.WriteLine(" Initial contents...");
-    con.LineEnd();
-    con.Write(" Oxygen             [%] : ");
-    const double o2Percent = con.ReadReal();
-    const double n2Percent = 100 - o2Percent;
-    in.initialO2Fraction = o2Percent / 100;
-    in.initialN2Fraction = n2Percent / 100;
-    con.Clear();
-    con.WriteLine(" Initial contents...");
-    con.WriteLine(" ( " + Fixed(o2Percent, 4, 1) + "% O2,  " + Fixed(n2Percent, 4, 1) + "% N2 )");
-    con.Write(" Pressure [" + s.PressureUnit() + "] : ");
-    in.initialPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
-    // What the cylinder holds is worked out as soon as it is known, so that a pressure it
-    // cannot be worked out at (0 in the real-gas model) is refused before the goal is asked.
-    InitialNitroxAmount(in, s.model);
-  }
-  con.LineEnd();
-  con.GotoXY(1, 5);
-  con.WriteLine(" Goal contents....");
-  con.GotoXY(1, 6);
-  con.Write(" Oxygen           [%] : ");
-  in.goalO2Fraction = con.ReadReal() / 100;
-  in.goalN2Fraction = 1 - in.goalO2Fraction;
-  con.GotoXY(1, 6);
-  con.ClearToEndOfLine();
-  con.WriteLine(" ( " + Percent(in.goalO2Fraction, 4, 1) + "% O2,  " +
-                Percent(in.goalN2Fraction, 4, 1) + "% N2 )");
-  con.Write(" Pressure  [" + s.PressureUnit() + "] : ");
-  in.goalPressureKpa = shell::PressureToKpa(con.ReadReal(), s);
+  in.bottle = start.bottle;
+  in.initialO2Fraction = start.initial.fO2;
+  in.initialN2Fraction = start.initial.fN2;
+  in.initialPressureKpa = start.initialPressureKpa;
+  in.goalO2Fraction = start.goal.fO2;
+  in.goalN2Fraction = start.goal.fN2;
+  in.goalPressureKpa = start.goalPressureKpa;
   return in;
 }
 
-void ShowNitroxFill(Console& con, const NitroxFillResult& fill, const shell::Settings& s) {
-  const double p1 = fill.oxygenStagePressureKpa;
-  const double p2 = fill.airStagePressureKpa;
-  con.LineEnd();
-  con.WriteLine(shell::AdditionLine(" OXYGEN: Add ", p1 - fill.inputs.initialPressureKpa, p1, s,
-                                    shell::FigureLayout::kScreen));
-  con.WriteLine(frame::O2ContentsLine(frame::FillStage::kIntermediate, fill.oxygenStageO2Fraction,
-                                      shell::FigureLayout::kScreen));
-  con.WriteLine(shell::AdditionLine(" AIR   : Add ", p2 - p1, p2, s, shell::FigureLayout::kScreen));
-  con.Write(frame::O2ContentsLine(frame::FillStage::kFinal, fill.mixed.fO2,
-                                  shell::FigureLayout::kScreen));
+std::vector<frame::FillStepView> StepViews(const NitroxFillResult& fill) {
+  return {
+      {" OXYGEN: Add ", " OXYGEN : Add ", fill.inputs.initialPressureKpa,
+       fill.oxygenStagePressureKpa, "", fill.oxygenStageO2Fraction},
+      {" AIR   : Add ", " AIR    : Add ", fill.oxygenStagePressureKpa, fill.airStagePressureKpa, "",
+       fill.mixed.fO2},
+  };
 }
 
 void ShowNitroxMixed(Console& con, const NitroxFillResult& fill, const shell::Settings& s) {
   con.Clear();
-  for (const std::string& line : {
-           std::string(" You have now mixed..."),
-           std::string(),
-           " Nitrox : EAN" + Percent(fill.mixed.fO2, 4, 1),
-           std::string(),
-           " Which gives : ppO2 =" + Fixed(fill.mixed.ppO2Bar, 6, 3) + " [bar]",
-           "               EAD  =" + Depth(fill.mixed.eadMetres, s, 7),
-           std::string(),
-           " For a dive to " + Depth(fill.depthMetres, s, 7),
-       }) {
-    con.WriteLine(line);
-  }
+  frame::WriteLines(con, {
+                             " You have now mixed...",
+                             "",
+                             " Nitrox : EAN" + Percent(fill.mixed.fO2, 4, 1),
+                             "",
+                             " Which gives : ppO2 =" + Fixed(fill.mixed.ppO2Bar, 6, 3) + " [bar]",
+                             "               EAD  =" + Depth(fill.mixed.eadMetres, s, 7),
+                             "",
+                             frame::ForADiveTo(fill.depthMetres, s),
+                         });
 }
 
-void CalculateNitroxFill(shell::Context& ctx, NitroxRun& run) {
-  Console& con = ctx.console;
-  const NitroxFillInputs inputs = ReadNitroxFillInputs(con, run.settings);
-  const double depthMetres = run.diveDefined ? run.dive.depthMetres : 0.0;
-  run.fill = NitroxFill(inputs, depthMetres, run.settings.model);
-  run.fillCalculated = true;
-  ShowNitroxFill(con, run.fill, run.settings);
-  shell::SelectPane(con, ctx.panes.PaneBottomRight);
-  ShowNitroxMixed(con, run.fill, run.settings);
+// Item 3: the fill in the work pane, the mixed nitrox in the result pane.
+void CalculateNitroxFill(frame::Desk<NitroxRun>& desk) {
+  Console& con = desk.con();
+  const shell::Settings& s = desk.settings;
+  const NitroxFillInputs inputs = InputsOf(frame::AskTwoStageFill(con, s, kFillDialogue));
+  const double depthMetres = desk.run.dive ? desk.run.dive->particulars.depthMetres : 0.0;
+  const NitroxFillResult fill = NitroxFill(inputs, depthMetres, s.model);
+  desk.run.fill = fill;
+  con.LineEnd();
+  frame::WriteLines(con, frame::FillStepLines(StepViews(fill), s, shell::FigureLayout::kScreen),
+                    false);
+  ShowNitroxMixed(desk.Select(frame::Pane::kResult), fill, s);
+}
+
+shell::Lines MenuLines(const NitroxRun&) {
+  return {" 1 : Define Dive Particulars ", " 2 : Check alternative mix ",
+          " 3 : Calculate Fill Pressures ", " 4 : Write results to file ", " 5 : EXIT "};
 }
 
 }  // namespace
@@ -185,45 +192,29 @@ shell::Lines IdealNitroxLines(const NitroxAtDepth& ideal, const shell::Settings&
   return lines;
 }
 
-void NitroxCalculator(shell::Context& ctx, const shell::Settings& settings) {
-  NitroxRun run(settings);
-  Console& con = ctx.console;
-  const shell::Panes& panes = ctx.panes;
-  const frame::CalculatorMenu menu{
-      .lines = frame::StandardMenuLines,
+std::vector<frame::FillStepView> NitroxStepViews(const NitroxFillResult& fill) {
+  return StepViews(fill);
+}
+
+const frame::Calculator<NitroxRun>& NitroxCalculator() {
+  static const frame::Calculator<NitroxRun> calculator{
+      .introduction = kIntroduction,
+      .menuLines = MenuLines,
       .exitItem = 5,
       .items =
           {
-              {1,
-               [&] {
-                 shell::SelectPane(con, panes.PaneTopLeft);
-                 NitroxDive dive;
-                 ReadNitroxDive(con, run.settings, dive);
-                 shell::SelectPane(con, panes.PaneBottomRight);
-                 ComputeIdealNitrox(con, run, dive);
-               }},
-              {2,
-               [&] {
-                 if (!run.diveDefined) return;
-                 shell::SelectPane(con, panes.PaneBottomRight);
-                 CheckAlternativeNitrox(con, run);
-               }},
-              {3,
-               [&] {
-                 shell::SelectPane(con, panes.PaneBottomLeft);
-                 CalculateNitroxFill(ctx, run);
-               }},
-              {4, [&] { shell::AppendReport(ctx, NitroxReport(run)); }},
+              {.number = 1, .pane = frame::Pane::kInput, .action = DefineDive},
+              {.number = 2,
+               .pane = frame::Pane::kResult,
+               .needsDive = true,
+               .action = CheckAlternativeNitrox},
+              {.number = 3, .pane = frame::Pane::kWork, .action = CalculateNitroxFill},
+              {.number = 4, .action = frame::WriteReport<NitroxRun>},
           },
+      .report = NitroxReport,
+      .hasDive = [](const NitroxRun& run) { return run.dive.has_value(); },
   };
-  frame::RunCalculator(
-      ctx, kIntroduction,
-      [&] {
-        run.diveDefined = false;
-        run.alternativeShown = false;
-        run.fillCalculated = false;
-      },
-      menu);
+  return calculator;
 }
 
 }  // namespace korval::nitrox

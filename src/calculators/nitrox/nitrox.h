@@ -2,38 +2,42 @@
 // oxygen content, and the oxygen-then-air fill of a cylinder, with its report.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "calculators/nitrox/nitrox_fill.h"
-#include "shell/context.h"
-#include "shell/results_file.h"
+#include "frame/calculator.h"
+#include "frame/fill_lines.h"
+#include "shell/lines.h"
 #include "shell/settings.h"
 
 namespace korval::nitrox {
 
-// Everything one call of the calculator holds. Each section is set together with its flag,
-// and only by a calculation that succeeded.
+// A dive the run holds, always together with its ideal blend.
+struct NitroxDefinedDive {
+  NitroxDive particulars;
+  NitroxAtDepth ideal;
+};
+
+// What one visit of the calculator has worked out. Each section is there only once it could
+// be computed whole.
 struct NitroxRun {
-  explicit NitroxRun(const shell::Settings& calculatorSettings) : settings(calculatorSettings) {}
-  shell::Settings settings;
-
-  NitroxDive dive;
-  NitroxAtDepth ideal;  // the report's copy of the ideal blend
-  bool diveDefined = false;
-
-  NitroxAtDepth alternative;  // the report's copy of the alternative blend
-  bool alternativeShown = false;
-
-  NitroxFillResult fill;
-  bool fillCalculated = false;
+  std::optional<NitroxDefinedDive> dive;
+  std::optional<NitroxAtDepth> alternative;
+  std::optional<NitroxFillResult> fill;
 };
 
 // The report block appended to MIXDAT.OUT: banner, settings, then the dive, alternative and
 // fill sections that the run holds.
-shell::Lines NitroxReport(const NitroxRun& run);
+shell::Lines NitroxReport(const NitroxRun& run, const shell::Settings& settings);
 
 // The ideal blend as rows 2 to 5 of its pane show it: contents, ppO2 and EAD.
 shell::Lines IdealNitroxLines(const NitroxAtDepth& ideal, const shell::Settings& settings);
 
-// The entry of main-menu item 1.
-void NitroxCalculator(shell::Context& ctx, const shell::Settings& settings);
+// The two steps of a fill, oxygen then air, as the fill pane and the report write them.
+std::vector<frame::FillStepView> NitroxStepViews(const NitroxFillResult& fill);
+
+// Main-menu item 1.
+const frame::Calculator<NitroxRun>& NitroxCalculator();
 
 }  // namespace korval::nitrox

@@ -43,7 +43,7 @@ NitroxAtDepth IdealNitrox(const NitroxDive& dive) {
 }
 
 double InitialNitroxAmount(const NitroxFillInputs& inputs, gas::GasModel gasModel) {
-  if (inputs.BottleState != 2) return 0.0;
+  if (inputs.bottle != gas::Bottle::kHoldsGas) return 0.0;
   return NitroxAmount(inputs.initialPressureKpa, inputs.initialO2Fraction, inputs.initialN2Fraction,
                       gasModel);
 }
@@ -52,7 +52,7 @@ NitroxFillResult NitroxFill(const NitroxFillInputs& inputs, double depthMetres,
                             gas::GasModel gasModel) {
   double nO2Initial = 0.0;
   double nN2Initial = 0.0;
-  if (inputs.BottleState == 2) {
+  if (inputs.bottle == gas::Bottle::kHoldsGas) {
     const double nInitial = InitialNitroxAmount(inputs, gasModel);
     nO2Initial = inputs.initialO2Fraction * nInitial;
     nN2Initial = inputs.initialN2Fraction * nInitial;

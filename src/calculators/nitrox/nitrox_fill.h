@@ -5,6 +5,7 @@
 // kmol per m3 of cylinder, contents as fractions. Nothing here touches the screen.
 #pragma once
 
+#include "gas/bottle.h"
 #include "gas/gas_model.h"
 
 namespace korval::nitrox {
@@ -39,7 +40,7 @@ NitroxAtDepth NitroxAt(double depthMetres, double fO2);
 
 // What the fill starts from and aims at. An empty cylinder has pressure and contents 0.
 struct NitroxFillInputs {
-  int BottleState = 1;  // 1 empty, 2 holds some nitrox
+  gas::Bottle bottle = gas::Bottle::kEmpty;
   double initialO2Fraction = 0.0;
   double initialN2Fraction = 0.0;
   double initialPressureKpa = 0.0;

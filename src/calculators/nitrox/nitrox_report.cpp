@@ -2,7 +2,8 @@
 
 #include "calculators/nitrox/nitrox.h"
 #include "console/number_format.h"
-#include "frame/mix_lines.h"
+#include "frame/fill_lines.h"
+#include "frame/report.h"
 #include "shell/figures.h"
 #include "shell/units.h"
 
@@ -24,31 +25,26 @@ shell::Lines GivesLines(const NitroxAtDepth& blend, const shell::Settings& s) {
   };
 }
 
-shell::Lines DiveSection(const NitroxRun& run) {
-  const shell::Settings& s = run.settings;
-  shell::Lines lines = {
-      " Dive Particulars...",
-      "",
-      " Depth           : " + shell::DepthFigure(run.dive.depthMetres, s, 6, 2) + "[" +
-          s.DepthUnit() + "]",
-      " Max ppO2        : " + Fixed(run.dive.maxPO2Bar, 6, 2) + "[bar]",
-      "",
-      " Ideal blend     : " + Percent(run.ideal.fO2, 4, 2) + " [%] O2 ",
-      "                   " + Percent(run.ideal.fN2, 4, 2) + " [%] N2 ",
-      "",
-  };
-  Append(lines, GivesLines(run.ideal, s));
+shell::Lines DiveSection(const NitroxDefinedDive& dive, const shell::Settings& s) {
+  shell::Lines lines = frame::DiveParticularsLines(
+      {dive.particulars.depthMetres, 0.0, dive.particulars.maxPO2Bar}, s, frame::kNitroxDiveLabels);
+  Append(lines, {
+                    " Ideal blend     : " + Percent(dive.ideal.fO2, 4, 2) + " [%] O2 ",
+                    "                   " + Percent(dive.ideal.fN2, 4, 2) + " [%] N2 ",
+                    "",
+                });
+  Append(lines, GivesLines(dive.ideal, s));
   Append(lines, {"", ""});
   return lines;
 }
 
-shell::Lines AlternativeSection(const NitroxRun& run) {
+shell::Lines AlternativeSection(const NitroxAtDepth& alternative, const shell::Settings& s) {
   shell::Lines lines = {
-      " Alternative blend  : " + Percent(run.alternative.fO2, 4, 2) + " [%] O2 ",
-      "                      " + Percent(run.alternative.fN2, 4, 2) + " [%] N2 ",
+      " Alternative blend  : " + Percent(alternative.fO2, 4, 2) + " [%] O2 ",
+      "                      " + Percent(alternative.fN2, 4, 2) + " [%] N2 ",
       "",
   };
-  Append(lines, GivesLines(run.alternative, run.settings));
+  Append(lines, GivesLines(alternative, s));
   Append(lines, {"", ""});
   return lines;
 }
@@ -59,45 +55,39 @@ shell::Lines FillSection(const NitroxFillResult& fill, const shell::Settings& s)
     return shell::PressureFigure(kpa, s, width, decimals);
   };
   const NitroxFillInputs& in = fill.inputs;
-  const double p1 = fill.oxygenStagePressureKpa;
-  const double p2 = fill.airStagePressureKpa;
-  return {
+  shell::Lines lines = {
       " Filling Data...",
       "",
       " Goal contents        :   " + Percent(in.goalO2Fraction, 6, 2) + " [%] O2 ",
       "                          " + Percent(in.goalN2Fraction, 6, 2) + " [%] N2 ",
       "                          " + pressure(in.goalPressureKpa, 6, 2) + " [" + unit + "]",
       "",
-      " Initial pressure           : " + pressure(in.initialPressureKpa, 4, 0) + " [" + unit + "]",
+      frame::InitialPressureLine(in.initialPressureKpa, s, shell::FigureLayout::kReport),
       frame::O2ContentsLine(frame::FillStage::kInitial, in.initialO2Fraction,
                             shell::FigureLayout::kReport),
-      shell::AdditionLine(" OXYGEN : Add ", p1 - in.initialPressureKpa, p1, s,
-                          shell::FigureLayout::kReport),
-      frame::O2ContentsLine(frame::FillStage::kIntermediate, fill.oxygenStageO2Fraction,
-                            shell::FigureLayout::kReport),
-      shell::AdditionLine(" AIR    : Add ", p2 - p1, p2, s, shell::FigureLayout::kReport),
-      frame::O2ContentsLine(frame::FillStage::kFinal, fill.mixed.fO2, shell::FigureLayout::kReport),
-      "",
-      " You have now mixed Nitrox : EAN" + Percent(fill.mixed.fO2, 4, 1),
-      "",
-      " Which gives : ppO2 =" + Fixed(fill.mixed.ppO2Bar, 6, 3) + " [bar]",
-      "               EAD  =" + shell::DepthFigure(fill.mixed.eadMetres, s, 7, 2) + "[" +
-          s.DepthUnit() + "]",
-      "",
-      " For a dive to " + shell::DepthFigure(fill.depthMetres, s, 7, 2) + "[" + s.DepthUnit() + "]",
   };
+  Append(lines, frame::FillStepLines(NitroxStepViews(fill), s, shell::FigureLayout::kReport));
+  Append(lines, {
+                    "",
+                    " You have now mixed Nitrox : EAN" + Percent(fill.mixed.fO2, 4, 1),
+                    "",
+                    " Which gives : ppO2 =" + Fixed(fill.mixed.ppO2Bar, 6, 3) + " [bar]",
+                    "               EAD  =" + shell::DepthFigure(fill.mixed.eadMetres, s, 7, 2) +
+                        "[" + s.DepthUnit() + "]",
+                    "",
+                    frame::ForADiveTo(fill.depthMetres, s),
+                });
+  return lines;
 }
 
 }  // namespace
 
-shell::Lines NitroxReport(const NitroxRun& run) {
+shell::Lines NitroxReport(const NitroxRun& run, const shell::Settings& s) {
   shell::Lines report =
-      shell::ReportHeader(3, "     NITROX   NITROX   NITROX   NITROX   NITROX     ");
-  Append(report, {" Gas Model         = " + run.settings.GasModelLabel(),
-                  " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel(), "", ""});
-  if (run.diveDefined) Append(report, DiveSection(run));
-  if (run.alternativeShown) Append(report, AlternativeSection(run));
-  if (run.fillCalculated) Append(report, FillSection(run.fill, run.settings));
+      frame::ReportHead(3, "     NITROX   NITROX   NITROX   NITROX   NITROX     ", s);
+  if (run.dive) Append(report, DiveSection(*run.dive, s));
+  if (run.alternative) Append(report, AlternativeSection(*run.alternative, s));
+  if (run.fill) Append(report, FillSection(*run.fill, s));
   return report;
 }
 

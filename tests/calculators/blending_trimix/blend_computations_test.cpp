@@ -30,8 +30,8 @@ const DiveParticulars kDive60{60, 30, 1.4};
 
 SourceGases Heliox(double oxygen) { return SourceGases{oxygen, 1 - oxygen, 0, 1}; }
 SourceGases Nitrox(SourceGases gases, double oxygen) {
-  gases.topUpOxygen = oxygen;
-  gases.topUpNitrogen = 1 - oxygen;
+  gases.nitroxOxygen = oxygen;
+  gases.nitroxNitrogen = 1 - oxygen;
   return gases;
 }
 const SourceGases kAir{0, 1, gas::AirOxygenFraction, gas::AirNitrogenFraction};
@@ -70,7 +70,7 @@ TEST(BlendComputationsTest, IdealBlendAndTheGasesThatMakeIt) {
                   Pct(b.gases.helioxHelium, 1),
               c.heliox)
         << "case " << c.name;
-    EXPECT_EQ(Pct(b.topUpShare, 1) + " " + Pct(b.gases.topUpOxygen, 1), c.topUp)
+    EXPECT_EQ(Pct(b.nitroxShare, 1) + " " + Pct(b.gases.nitroxOxygen, 1), c.topUp)
         << "case " << c.name;
   }
 }
@@ -106,7 +106,7 @@ TEST(BlendComputationsTest, AlternativeBlendMeetsTheNarcoticDepthOrTheIdealOxyge
     EXPECT_EQ(Fixed(a.blend.atDepth.pO2Bar, 0, 2) + " " + Fixed(a.blend.atDepth.nadMetres, 0, 2),
               c.values)
         << "case " << c.name;
-    EXPECT_EQ(Pct(a.helioxShare, 1) + " " + Pct(a.topUpShare, 1), c.shares) << "case " << c.name;
+    EXPECT_EQ(Pct(a.helioxShare, 1) + " " + Pct(a.nitroxShare, 1), c.shares) << "case " << c.name;
     // Below the oxygen limit the narcotic depth is met by construction, not by rounding.
     if (!c.oxygenLimited) {
       EXPECT_EQ(a.blend.atDepth.nadMetres, 30.0) << "case " << c.name;
@@ -196,11 +196,11 @@ TEST(BlendComputationsTest, FillPassesOverTheGoalAmount) {
     EXPECT_EQ(r.passes, c.passes) << "case " << c.name;
     EXPECT_EQ(Bar(r.intermediatePressureKpa, 2), c.intermediateBar) << "case " << c.name;
     EXPECT_EQ(r.helioxAddedKpa, r.intermediatePressureKpa - c.initialKpa) << "case " << c.name;
-    EXPECT_EQ(r.topUpAddedKpa, 20000 - r.intermediatePressureKpa) << "case " << c.name;
+    EXPECT_EQ(r.nitroxAddedKpa, 20000 - r.intermediatePressureKpa) << "case " << c.name;
     EXPECT_EQ(Pct(r.finalMix.fO2, 2) + " " + Pct(r.finalMix.fHe, 2) + " " + Pct(r.finalMix.fN2, 2),
               c.finalMix)
         << "case " << c.name;
-    EXPECT_EQ(Pct(r.initialShare, 1) + " " + Pct(r.helioxShare, 1) + " " + Pct(r.topUpShare, 1),
+    EXPECT_EQ(Pct(r.initialShare, 1) + " " + Pct(r.helioxShare, 1) + " " + Pct(r.nitroxShare, 1),
               c.shares)
         << "case " << c.name;
   }
@@ -252,7 +252,7 @@ TEST(BlendComputationsTest, PossibleBlendForATargetContent) {
     EXPECT_EQ(Pct(p.finalMix.fO2, 2) + " " + Pct(p.finalMix.fHe, 2) + " " + Pct(p.finalMix.fN2, 2),
               c.mix)
         << "case " << c.name;
-    EXPECT_EQ(Pct(p.initialShare, 1) + " " + Pct(p.helioxShare, 1) + " " + Pct(p.topUpShare, 1),
+    EXPECT_EQ(Pct(p.initialShare, 1) + " " + Pct(p.helioxShare, 1) + " " + Pct(p.nitroxShare, 1),
               c.shares)
         << "case " << c.name;
   }
@@ -301,7 +301,7 @@ TEST(BlendComputationsTest, PossibleBlendForTheDive) {
     }
     // The initial gas, the heliox and the top-up gas make up the whole final amount; in the
     // real-gas model only to within the last pass's change of the goal amount.
-    EXPECT_NEAR(p.initialShare + p.helioxShare + p.topUpShare, 1.0, 1e-4) << "case " << c.name;
+    EXPECT_NEAR(p.initialShare + p.helioxShare + p.nitroxShare, 1.0, 1e-4) << "case " << c.name;
     EXPECT_NEAR(p.finalMix.fO2 + p.finalMix.fHe + p.finalMix.fN2, 1.0, 1e-9) << "case " << c.name;
   }
 }
@@ -421,11 +421,11 @@ TEST(BlendComputationsTest, TypedHelioxKeepsItsHeliumAsTheFamilyTakesIt) {
   const SourceGases fromPercent = WithTypedHeliox(kAir, 10, HelioxReading::kHeliumFromPercent);
   EXPECT_EQ(oneMinus.helioxHelium, 1 - 10.0 / 100);
   EXPECT_EQ(fromPercent.helioxHelium, (100 - 10.0) / 100);
-  EXPECT_EQ(fromPercent.topUpOxygen, gas::AirOxygenFraction);  // the top-up gas is untouched
+  EXPECT_EQ(fromPercent.nitroxOxygen, gas::AirOxygenFraction);  // the top-up gas is untouched
   const SourceGases none = WithTypedHeliox(Heliox(0), 30, HelioxReading::kNone);
   EXPECT_EQ(none.helioxOxygen, 0.0);
   const SourceGases nitrox = WithTypedNitrox(Heliox(0.1), 32);
-  EXPECT_EQ(nitrox.topUpNitrogen, 1 - 0.32);
+  EXPECT_EQ(nitrox.nitroxNitrogen, 1 - 0.32);
   EXPECT_EQ(nitrox.helioxOxygen, 0.1);
 }
 

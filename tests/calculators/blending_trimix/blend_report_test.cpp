@@ -71,23 +71,20 @@ const Lines kHelioxAirFillOfAnEmptyCylinder = {
 // `alternativeGases` (when `alternative`) and a fill of `fill` to 200 bar with 35 % helium.
 BlendingRun RunWith(const BlendFamily& family, bool dive, bool alternative,
                     const SourceGases& alternativeGases, BlendFillInputs fill) {
-  BlendingRun run(MetricIdealGas());
-  const double k = run.settings.NarcoticOxygenFactor();
+  BlendingRun run{.family = &family};
+  const double k = MetricIdealGas().NarcoticOxygenFactor();
   if (dive) {
-    run.DiveDefined = 1;
-    run.dive = kDive60;
-    run.idealBlend = ComputeIdealBlend(kDive60, k, family.startGases, family.formulas);
+    run.dive =
+        BlendingDive{kDive60, ComputeIdealBlend(kDive60, k, family.startGases, family.formulas)};
   }
   if (alternative) {
-    run.AlternativeDefined = 1;
-    run.alternativeBlend =
-        ComputeAlternativeBlend(kDive60, k, run.idealBlend, alternativeGases, family.formulas);
+    run.alternative =
+        ComputeAlternativeBlend(kDive60, k, run.dive->ideal, alternativeGases, family.formulas);
   }
   fill.goalPressureKpa = 20000;
   fill.goalHelium = 0.35;
-  fill.gasModel = run.settings.model;
-  fill.depthMetres = frame::FillDepthMetres(run);
-  run.FillDone = 1;
+  fill.gasModel = MetricIdealGas().model;
+  fill.depthMetres = run.dive ? run.dive->particulars.depthMetres : 0.0;
   run.fill = CalculateBlendFill(fill);
   return run;
 }
@@ -255,7 +252,7 @@ TEST(BlendReportTest, EverySectionLineByLine) {
                kHelioxAirFillOfAnEmptyCylinder})},
   };
   for (const Case& c : cases) {
-    const Lines report = BlendReport(c.run, c.family);
+    const Lines report = BlendReport(c.run, MetricIdealGas());
     ASSERT_EQ(report.size(), c.expected.size()) << "case " << c.name;
     for (size_t i = 0; i < report.size(); ++i) {
       EXPECT_EQ(report[i], c.expected[i]) << "case " << c.name << ", line " << i + 1;
@@ -264,8 +261,8 @@ TEST(BlendReportTest, EverySectionLineByLine) {
 }
 
 TEST(BlendReportTest, AFreshRunWritesTheHeaderOnly) {
-  BlendingRun run(MetricIdealGas());
-  EXPECT_EQ(BlendReport(run, HelioxNitroxFamily()),
+  const BlendingRun run{.family = &HelioxNitroxFamily()};
+  EXPECT_EQ(BlendReport(run, MetricIdealGas()),
             Header("*            Trimix from Heliox + Nitrox             *"));
 }
 
@@ -274,20 +271,18 @@ TEST(BlendReportTest, ImperialUnitsInTheReport) {
   s.units = shell::UnitSystem::kImperial;
   s.model = gas::GasModel::kIdealGas;
   s.narcoticOxygen = false;
-  BlendingRun run(s);
-  run.DiveDefined = 1;
-  run.dive = DiveParticulars{150 * 0.3048, 100 * 0.3048, 1.4};
-  run.idealBlend = ComputeIdealBlend(run.dive, 0, HeliumNitroxFamily().startGases,
-                                     HeliumNitroxFamily().formulas);
-  run.FillDone = 1;
+  BlendingRun run{.family = &HeliumNitroxFamily()};
+  const DiveParticulars dive{150 * 0.3048, 100 * 0.3048, 1.4};
+  run.dive = BlendingDive{dive, ComputeIdealBlend(dive, 0, HeliumNitroxFamily().startGases,
+                                                  HeliumNitroxFamily().formulas)};
   BlendFillInputs in;
   in.gases = WithNitrox(32);
   in.goalPressureKpa = 3000 * 0.069 * 100;
   in.goalHelium = 0.35;
   in.gasModel = s.model;
-  in.depthMetres = run.dive.depthMetres;
+  in.depthMetres = dive.depthMetres;
   run.fill = CalculateBlendFill(in);
-  const Lines report = BlendReport(run, HeliumNitroxFamily());
+  const Lines report = BlendReport(run, s);
   EXPECT_EQ(report[15], " Depth               : 150.00[ft]");
   EXPECT_EQ(report[16], " Narcotic depth      : 100.00[ft]");
   EXPECT_EQ(report[26], "                 NAD  =100.00 [ft]");

@@ -75,7 +75,7 @@ HeliairFillInputs EmptyTo(double goalHePercent, double goalBar) {
 HeliairFillInputs FromTo(double initialO2Percent, double initialBar, double goalHePercent,
                          double goalBar) {
   HeliairFillInputs in = EmptyTo(goalHePercent, goalBar);
-  in.BottleState = 2;
+  in.bottle = gas::Bottle::kHoldsGas;
   in.initial = HeliairFromOxygen(initialO2Percent / 100);
   in.initialPressureKpa = initialBar * 100;
   return in;

@@ -34,7 +34,7 @@ NitroxFillInputs EmptyTo(double goalO2Fraction, double goalBar) {
 NitroxFillInputs FromTo(double initialO2Percent, double initialBar, double goalO2Fraction,
                         double goalBar) {
   NitroxFillInputs in = EmptyTo(goalO2Fraction, goalBar);
-  in.BottleState = 2;
+  in.bottle = gas::Bottle::kHoldsGas;
   in.initialO2Fraction = initialO2Percent / 100;
   in.initialN2Fraction = (100 - initialO2Percent) / 100;
   in.initialPressureKpa = initialBar * 100;

@@ -1,4 +1,4 @@
-#include "calculators/topup_trimix/topup_fill.h"
+#include "calculators/three_gas_trimix/three_gas_fill.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "gas/compressibility.h"
 #include "support/calc_fault.h"
 
-namespace korval::topup {
+namespace korval::three_gas {
 namespace {
 
 constexpr gas::GasModel kRealGas = gas::GasModel::kRealGas;
@@ -17,28 +17,28 @@ constexpr gas::GasModel kIdealGas = gas::GasModel::kIdealGas;
 constexpr double r = 0.209 / 0.791;  // oxygen that air brings per mol of nitrogen
 
 // An empty bottle to 21 % oxygen and 35 % helium at 200 bar: the goal of every case below.
-TopUpFillInputs EmptyToTrimix2135() {
-  TopUpFillInputs in;
+ThreeGasFillInputs EmptyToTrimix2135() {
+  ThreeGasFillInputs in;
   in.goal = {0.21, 0.35, (1 - 0.21) - 0.35};
   in.goalPressureKpa = 20000;
   return in;
 }
 
-TopUpFillInputs With(int sequence, double helioxO2, double nitroxO2) {
-  TopUpFillInputs in = EmptyToTrimix2135();
-  in.FillSequence = sequence;
+ThreeGasFillInputs With(int sequence, double helioxO2, double nitroxO2) {
+  ThreeGasFillInputs in = EmptyToTrimix2135();
+  in.order = sequence == 2 ? FillOrder::kOxygenFirst : FillOrder::kHeliumFirst;
   in.helioxO2Fraction = helioxO2;
   in.nitroxO2Fraction = nitroxO2;
   return in;
 }
 
-TEST(TopUpFillTest, IdealGasStepsToTheGoal) {
+TEST(ThreeGasFillTest, IdealGasStepsToTheGoal) {
   // In the ideal model a step's pressure is its amount in bar-equivalents of the goal:
   // 200 bar x (helium + oxygen + nitrogen held after the step, as fractions of the goal).
   struct Case {
     const char* name;
     FillPlanner planner;
-    TopUpFillInputs inputs;
+    ThreeGasFillInputs inputs;
     std::array<StepGas, 3> gases;
     std::array<double, 3> pressuresBar;
     std::array<double, 2> intermediateO2;
@@ -94,8 +94,8 @@ TEST(TopUpFillTest, IdealGasStepsToTheGoal) {
        {0.0, 0.0083333333}},
   };
   for (const Case& c : cases) {
-    const TopUpFillResult fill =
-        CalculateTopUpFill(c.inputs, c.planner, 0.0, false, 0.0, kIdealGas);
+    const ThreeGasFill fill =
+        CalculateThreeGasFill(c.inputs, c.planner, 0.0, false, 0.0, kIdealGas);
     for (size_t i = 0; i < 3; ++i) {
       EXPECT_EQ(fill.steps[i].gas, c.gases[i]) << "case " << c.name << " step " << i;
       EXPECT_NEAR(fill.steps[i].pressureKpa / 100, c.pressuresBar[i], 1e-6)
@@ -110,16 +110,16 @@ TEST(TopUpFillTest, IdealGasStepsToTheGoal) {
   }
 }
 
-TEST(TopUpFillTest, RealGasLandsOnTheGoalPressure) {
-  TopUpFillInputs fromAir = With(1, 0.16, 0.32);
-  fromAir.BottleState = 2;
+TEST(ThreeGasFillTest, RealGasLandsOnTheGoalPressure) {
+  ThreeGasFillInputs fromAir = With(1, 0.16, 0.32);
+  fromAir.bottle = gas::Bottle::kHoldsGas;
   fromAir.initial = {0.209, 0.0, 0.791};
   fromAir.initialPressureKpa = 5000;
   fromAir.goalPressureKpa = 23200;
   struct Case {
     const char* name;
     FillPlanner planner;
-    TopUpFillInputs inputs;
+    ThreeGasFillInputs inputs;
   } cases[] = {
       {"empty, helium first", &HeliumOxygenAirPlan, With(1, 0, 0)},
       {"empty, oxygen first", &HeliumOxygenAirPlan, With(2, 0, 0)},
@@ -128,8 +128,8 @@ TEST(TopUpFillTest, RealGasLandsOnTheGoalPressure) {
       {"50 bar of air, heliox and nitrox", &HelioxOxygenNitroxPlan, fromAir},
   };
   for (const Case& c : cases) {
-    const TopUpFillResult ideal = CalculateTopUpFill(c.inputs, c.planner, 0, false, 0, kIdealGas);
-    const TopUpFillResult real = CalculateTopUpFill(c.inputs, c.planner, 0, false, 0, kRealGas);
+    const ThreeGasFill ideal = CalculateThreeGasFill(c.inputs, c.planner, 0, false, 0, kIdealGas);
+    const ThreeGasFill real = CalculateThreeGasFill(c.inputs, c.planner, 0, false, 0, kRealGas);
     EXPECT_NEAR(real.steps[2].pressureKpa, c.inputs.goalPressureKpa, 0.001) << "case " << c.name;
     // The same amounts, so the same contents; the pressures on the way differ by the
     // compressibility of each step's mix.
@@ -139,22 +139,22 @@ TEST(TopUpFillTest, RealGasLandsOnTheGoalPressure) {
   }
 }
 
-TEST(TopUpFillTest, ResultAtDepthIsTheFinalMixAtTheFillDepth) {
-  const TopUpFillResult fill =
-      CalculateTopUpFill(With(1, 0, 0), &HeliumOxygenAirPlan, 50, true, 1.0, kIdealGas);
+TEST(ThreeGasFillTest, ResultAtDepthIsTheFinalMixAtTheFillDepth) {
+  const ThreeGasFill fill =
+      CalculateThreeGasFill(With(1, 0, 0), &HeliumOxygenAirPlan, 50, true, 1.0, kIdealGas);
   EXPECT_NEAR(fill.atDepth.pO2Bar, 6 * 0.21, 1e-9);
   EXPECT_NEAR(fill.atDepth.nadMetres, 60 * (0.21 + 0.44) - 10, 1e-9);
   EXPECT_TRUE(fill.atDive);
   EXPECT_EQ(fill.depthMetres, 50);
 }
 
-TEST(TopUpFillTest, WhatCannotBeComputedIsACalcError) {
-  TopUpFillInputs noHelium = With(1, 0, 0);
+TEST(ThreeGasFillTest, WhatCannotBeComputedIsACalcError) {
+  ThreeGasFillInputs noHelium = With(1, 0, 0);
   noHelium.goal = {0.32, 0.0, 0.68};
   struct Case {
     const char* name;
     FillPlanner planner;
-    TopUpFillInputs inputs;
+    ThreeGasFillInputs inputs;
     gas::GasModel gasModel;
   } cases[] = {
       // An empty bottle, helium first, no helium in the goal: the first step holds nothing.
@@ -163,19 +163,19 @@ TEST(TopUpFillTest, WhatCannotBeComputedIsACalcError) {
       {"heliox of 100 % oxygen", &HelioxOxygenNitroxPlan, With(1, 1.0, 0.32), kIdealGas},
       {"goal pressure 0 in the real-gas model", &HeliumOxygenAirPlan,
        [] {
-         TopUpFillInputs in = With(1, 0, 0);
+         ThreeGasFillInputs in = With(1, 0, 0);
          in.goalPressureKpa = 0;
          return in;
        }(),
        kRealGas},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(
-        testing::FaultOf([&] { CalculateTopUpFill(c.inputs, c.planner, 0, false, 0, c.gasModel); }),
-        gas::CalcFault::kDivisionByZero)
+    EXPECT_EQ(testing::FaultOf(
+                  [&] { CalculateThreeGasFill(c.inputs, c.planner, 0, false, 0, c.gasModel); }),
+              gas::CalcFault::kDivisionByZero)
         << "case " << c.name;
   }
 }
 
 }  // namespace
-}  // namespace korval::topup
+}  // namespace korval::three_gas

@@ -1,30 +1,36 @@
-// The fill arithmetic of the top-up Trimix calculators: a helium-carrying gas, oxygen and a
-// top-up gas are added one after the other until the cylinder holds the goal amounts of
-// helium, oxygen and nitrogen. The three calculators differ only in their source gases and
-// hence in how each step's amounts follow from the goal; that is a FillPlanner.
+// The fill arithmetic of the three-gas Trimix calculators: a helium-carrying gas, oxygen and a
+// last gas (air or nitrox) are added one after the other until the cylinder holds the goal amounts
+// of helium, oxygen and nitrogen. The three calculators differ only in their source gases and hence
+// in how each step's amounts follow from the goal; that is a FillPlanner.
 //
 // Units: pressures in kPa, amounts in kmol per m3 of cylinder, contents as fractions.
 #pragma once
 
 #include <array>
 
-#include "frame/blend_run.h"
+#include "gas/bottle.h"
+#include "gas/dive_mix.h"
+#include "gas/gas_composition.h"
+#include "gas/gas_model.h"
 
-namespace korval::topup {
+namespace korval::three_gas {
 
 // The gas added in one step.
 enum class StepGas { kHelium, kHeliox, kOxygen, kAir, kNitrox };
 
+// Item 3 lets the blender add helium or oxygen first; air always comes last.
+enum class FillOrder { kHeliumFirst, kOxygenFirst };
+
 // What the fill starts from and aims at, and the source gases it uses.
-struct TopUpFillInputs {
-  int BottleState = 1;  // 1 empty (initial pressure and contents 0), 2 holds some gas
+struct ThreeGasFillInputs {
+  gas::Bottle bottle = gas::Bottle::kEmpty;  // empty: initial pressure and contents 0
   gas::GasComposition initial;
   double initialPressureKpa = 0.0;
   gas::GasComposition goal;
   double goalPressureKpa = 0.0;
-  int FillSequence = 1;           // 1 helium -> oxygen -> air, 2 oxygen -> helium -> air
+  FillOrder order = FillOrder::kHeliumFirst;
   double helioxO2Fraction = 0.0;  // oxygen in the heliox, where the first gas is heliox
-  double nitroxO2Fraction = 0.0;  // oxygen in the nitrox, where the top-up gas is nitrox
+  double nitroxO2Fraction = 0.0;  // oxygen in the nitrox, where the last gas is nitrox
 };
 
 // The amounts the steps are planned from: initial and goal, in total and per gas, and what
@@ -45,14 +51,14 @@ struct StepAmounts {
 using StepPlan = std::array<StepAmounts, 3>;
 // The three steps, in filling order, of one calculator. Throws gas::CalcError where a
 // source gas makes a step impossible (a nitrox or heliox of 100 % oxygen).
-using FillPlanner = StepPlan (*)(const FillAmounts& amounts, const TopUpFillInputs& inputs);
+using FillPlanner = StepPlan (*)(const FillAmounts& amounts, const ThreeGasFillInputs& inputs);
 
-// Pure helium, pure oxygen, air; in the order of FillSequence.
-StepPlan HeliumOxygenAirPlan(const FillAmounts& amounts, const TopUpFillInputs& inputs);
+// Pure helium, pure oxygen, air; helium or oxygen first as `order` says.
+StepPlan HeliumOxygenAirPlan(const FillAmounts& amounts, const ThreeGasFillInputs& inputs);
 // Pure helium, pure oxygen, then nitrox.
-StepPlan HeliumOxygenNitroxPlan(const FillAmounts& amounts, const TopUpFillInputs& inputs);
+StepPlan HeliumOxygenNitroxPlan(const FillAmounts& amounts, const ThreeGasFillInputs& inputs);
 // Heliox, pure oxygen, then nitrox.
-StepPlan HelioxOxygenNitroxPlan(const FillAmounts& amounts, const TopUpFillInputs& inputs);
+StepPlan HelioxOxygenNitroxPlan(const FillAmounts& amounts, const ThreeGasFillInputs& inputs);
 
 // One step as the blender reads it: the contents after it and the pressure to fill to.
 struct FillStep {
@@ -63,8 +69,8 @@ struct FillStep {
 
 // A complete fill: its inputs, its three steps and the mixed result at the depth it was
 // evaluated for (the dive's, or 0 m when no dive was defined: atDive false).
-struct TopUpFillResult {
-  TopUpFillInputs inputs;
+struct ThreeGasFill {
+  ThreeGasFillInputs inputs;
   std::array<FillStep, 3> steps;
   gas::MixAtDepthValues atDepth;
   double depthMetres = 0.0;
@@ -75,11 +81,11 @@ struct TopUpFillResult {
 // The fill in `gasModel` at the fill temperature: the initial and goal amounts from their
 // pressures, the steps from `planner`, each step's pressure from its amount by
 // SolveMixPressure. Nothing is checked: a goal that needs less of a gas than the cylinder
-// or the top-up gas already brings gives a negative addition.
+// or the last gas already brings gives a negative addition.
 // Throws gas::CalcError: a step holding no gas, a pressure of 0 in the real-gas model, a
 // pressure that does not settle, a source gas of 100 % oxygen.
-TopUpFillResult CalculateTopUpFill(const TopUpFillInputs& inputs, FillPlanner planner,
+ThreeGasFill CalculateThreeGasFill(const ThreeGasFillInputs& inputs, FillPlanner planner,
                                    double depthMetres, bool atDive, double narcoticOxygenFactor,
                                    gas::GasModel gasModel);
 
-}  // namespace korval::topup
+}  // namespace korval::three_gas

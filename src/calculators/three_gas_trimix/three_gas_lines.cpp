@@ -1,14 +1,16 @@
-#include "calculators/topup_trimix/topup_lines.h"
+#include "calculators/three_gas_trimix/three_gas_lines.h"
 
 #include <string>
 #include <string_view>
 
 #include "console/number_format.h"
+#include "frame/fill_lines.h"
 #include "frame/mix_lines.h"
+#include "frame/report.h"
 #include "shell/figures.h"
 #include "shell/units.h"
 
-namespace korval::topup {
+namespace korval::three_gas {
 namespace {
 
 using console::Fixed;
@@ -46,58 +48,41 @@ using shell::Append;
 // The heliox or nitrox a step adds, by its oxygen; pure gases and air need no such line.
 bool HasSourceLine(StepGas gas) { return gas == StepGas::kHeliox || gas == StepGas::kNitrox; }
 
-std::string SourceLine(StepGas gas, const TopUpFillInputs& in) {
+std::string SourceLine(StepGas gas, const ThreeGasFillInputs& in) {
   if (gas == StepGas::kHeliox) {
     return " ( Heliox " + Percent(in.helioxO2Fraction, 3, 1) + " [%] O2 ) ";
   }
   return " ( Nitrox " + Percent(in.nitroxO2Fraction, 3, 1) + " [%] O2 ) ";
 }
 
-// The lines of every step, screen or report wording, with each step's addition counted from
-// the pressure the step before it reached (the initial pressure for the first).
-Lines StepLines(const TopUpFillResult& fill, const Settings& s, shell::FigureLayout layout) {
-  const bool report = layout == shell::FigureLayout::kReport;
-  Lines lines;
+// Every step, with its addition counted from the pressure the step before it reached (the
+// initial pressure for the first), and the source gas's line for a heliox or nitrox step.
+std::vector<frame::FillStepView> StepViews(const ThreeGasFill& fill) {
+  std::vector<frame::FillStepView> views;
   double previousKpa = fill.inputs.initialPressureKpa;
-  for (size_t i = 0; i < fill.steps.size(); ++i) {
-    const FillStep& step = fill.steps[i];
+  for (const FillStep& step : fill.steps) {
     const StepLabels labels = LabelsOf(step.gas);
-    lines.push_back(shell::AdditionLine(report ? labels.report : labels.screen,
-                                        step.pressureKpa - previousKpa, step.pressureKpa, s,
-                                        layout));
-    if (HasSourceLine(step.gas)) lines.push_back(SourceLine(step.gas, fill.inputs));
-    const bool last = i + 1 == fill.steps.size();
-    lines.push_back(
-        frame::O2ContentsLine(last ? frame::FillStage::kFinal : frame::FillStage::kIntermediate,
-                              step.contents.fO2, layout));
+    views.push_back({labels.screen, labels.report, previousKpa, step.pressureKpa,
+                     HasSourceLine(step.gas) ? SourceLine(step.gas, fill.inputs) : std::string(),
+                     step.contents.fO2});
     previousKpa = step.pressureKpa;
   }
-  return lines;
+  return views;
 }
 
-Lines DiveSection(const TopUpRun& run) {
-  const Settings& s = run.settings;
-  Lines lines = {
-      " Dive Particulars...",
-      "",
-      " Depth               : " + shell::DepthFigure(run.dive.depthMetres, s, 6, 2) + "[" +
-          s.DepthUnit() + "]",
-      " Narcotic depth      : " + shell::DepthFigure(run.dive.narcoticDepthMetres, s, 6, 2) + "[" +
-          s.DepthUnit() + "]",
-      " Max pO2             : " + Fixed(run.dive.maxPO2Bar, 6, 2) + "[bar]",
-      "",
-  };
-  Append(lines, ContentsLines(" Ideal blend         : ", run.ideal.mix));
+Lines DiveSection(const frame::DefinedDive& dive, const Settings& s) {
+  Lines lines = frame::DiveParticularsLines(dive.particulars, s, frame::kTrimixDiveLabels);
+  Append(lines, ContentsLines(" Ideal blend         : ", dive.ideal.mix));
   lines.emplace_back();
-  Append(lines, GivesLines(" Gives               : ", run.ideal.atDepth, s));
+  Append(lines, GivesLines(" Gives               : ", dive.ideal.atDepth, s));
   Append(lines, {"", ""});
   return lines;
 }
 
-Lines AlternativeSection(const TopUpRun& run) {
-  Lines lines = ContentsLines(" Alternative blend   : ", run.alternative.mix);
+Lines AlternativeSection(const gas::DiveMix& alternative, const Settings& s) {
+  Lines lines = ContentsLines(" Alternative blend   : ", alternative.mix);
   lines.emplace_back();
-  Append(lines, GivesLines(" Gives               : ", run.alternative.atDepth, run.settings));
+  Append(lines, GivesLines(" Gives               : ", alternative.atDepth, s));
   Append(lines, {"", ""});
   return lines;
 }
@@ -114,24 +99,24 @@ Lines ContentsLines(std::string_view label, const gas::GasComposition& mix, doub
   };
 }
 
-Lines FillSection(const TopUpCalculator& calculator, const TopUpFillResult& fill,
-                  const Settings& s) {
-  const TopUpFillInputs& in = fill.inputs;
+Lines FillSection(const ThreeGasFamily& family, const ThreeGasFill& fill, const Settings& s) {
+  const ThreeGasFillInputs& in = fill.inputs;
   Lines lines = {" Filling Data...", ""};
   Append(lines, ContentsLines(" Goal contents        :   ", in.goal, in.goalPressureKpa, s));
   lines.emplace_back();
-  if (in.BottleState == 1) {
+  if (in.bottle == gas::Bottle::kEmpty) {
     lines.emplace_back(" The bottle to be filled is empty");
   } else {
     Append(lines,
            ContentsLines(" Initial contents     :   ", in.initial, in.initialPressureKpa, s));
   }
   lines.emplace_back();
-  if (calculator.choosesSequence) {
-    lines.emplace_back(in.FillSequence == 2 ? " Filling Sequence     : O2 -> Helium -> Air"
-                                            : " Filling Sequence     : Helium -> O2 -> Air");
+  if (family.choosesSequence) {
+    lines.emplace_back(in.order == FillOrder::kOxygenFirst
+                           ? " Filling Sequence     : O2 -> Helium -> Air"
+                           : " Filling Sequence     : Helium -> O2 -> Air");
   }
-  Append(lines, StepLines(fill, s, shell::FigureLayout::kReport));
+  Append(lines, frame::FillStepLines(StepViews(fill), s, shell::FigureLayout::kReport));
   Append(lines, {"",
                  " You have now mixed Trimix : " + Percent(fill.Final().fO2, 4, 1) + " / " +
                      Percent(fill.Final().fHe, 4, 1),
@@ -144,11 +129,11 @@ Lines FillSection(const TopUpCalculator& calculator, const TopUpFillResult& fill
 
 }  // namespace
 
-Lines FillStepScreenLines(const TopUpFillResult& fill, const Settings& settings) {
-  return StepLines(fill, settings, shell::FigureLayout::kScreen);
+Lines FillStepScreenLines(const ThreeGasFill& fill, const Settings& settings) {
+  return frame::FillStepLines(StepViews(fill), settings, shell::FigureLayout::kScreen);
 }
 
-Lines MixedResultLines(const TopUpFillResult& fill, const Settings& s) {
+Lines MixedResultLines(const ThreeGasFill& fill, const Settings& s) {
   const gas::GasComposition& mix = fill.Final();
   const gas::MixAtDepthValues& v = fill.atDepth;
   return {
@@ -163,18 +148,16 @@ Lines MixedResultLines(const TopUpFillResult& fill, const Settings& s) {
       "               pN2 =" + Fixed(v.pN2Bar, 6, 3) + " [bar]",
       "               NAD =" + shell::DepthFigure(v.nadMetres, s, 7, 2) + "[" + s.DepthUnit() + "]",
       "",
-      " For a dive to " + shell::DepthFigure(fill.depthMetres, s, 7, 2) + "[" + s.DepthUnit() + "]",
+      frame::ForADiveTo(fill.depthMetres, s),
   };
 }
 
-Lines TopUpReport(const TopUpCalculator& calculator, const TopUpRun& run) {
-  Lines report = shell::ReportHeader(2, calculator.reportTitle);
-  Append(report, {" Gas Model         = " + run.settings.GasModelLabel(),
-                  " Narcotic Oxygen   = " + run.settings.NarcoticOxygenLabel(), "", ""});
-  if (run.DiveDefined == 1) Append(report, DiveSection(run));
-  if (run.AlternativeDefined == 1) Append(report, AlternativeSection(run));
-  if (run.FillDone == 1) Append(report, FillSection(calculator, run.fill, run.settings));
+Lines ThreeGasReport(const ThreeGasRun& run, const Settings& s) {
+  Lines report = frame::ReportHead(2, run.family->reportTitle, s);
+  if (run.dive) Append(report, DiveSection(*run.dive, s));
+  if (run.alternative) Append(report, AlternativeSection(*run.alternative, s));
+  if (run.fill) Append(report, FillSection(*run.family, *run.fill, s));
   return report;
 }
 
-}  // namespace korval::topup
+}  // namespace korval::three_gas

@@ -1,10 +1,10 @@
-#include "calculators/topup_trimix/topup_fill.h"
+#include "calculators/three_gas_trimix/three_gas_fill.h"
 
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
 #include "gas/mix_pressure.h"
 
-namespace korval::topup {
+namespace korval::three_gas {
 namespace {
 
 using gas::Divide;
@@ -15,29 +15,31 @@ StepAmounts Step(StepGas gas, double he, double o2, double n2) {
   return {gas, Showable(he), Showable(o2), Showable(n2), Showable((he + o2) + n2)};
 }
 
-// Helium to its goal, then oxygen, then a top-up gas that brings `ratio` mol of oxygen with
-// every mol of nitrogen. The top-up gas supplies exactly the missing nitrogen; the oxygen
-// step adds what is still missing after the top-up gas's share.
-StepPlan HeliumFirst(const FillAmounts& a, double ratio, StepGas topUp) {
+// Helium to its goal, then oxygen, then a last gas that brings `ratio` mol of oxygen with
+// every mol of nitrogen. The last gas supplies exactly the missing nitrogen; the oxygen
+// step adds what is still missing after the last gas's share.
+StepPlan HeliumFirst(const FillAmounts& a, double ratio, StepGas lastGas) {
   const StepAmounts helium = Step(StepGas::kHelium, a.nHeG, a.nO2I, a.nN2I);
   const StepAmounts oxygen =
       Step(StepGas::kOxygen, helium.he, (a.nO2I + a.addO2) - ratio * a.addN2, helium.n2);
-  const StepAmounts last = Step(topUp, oxygen.he, ratio * a.addN2 + oxygen.o2, oxygen.n2 + a.addN2);
+  const StepAmounts last =
+      Step(lastGas, oxygen.he, ratio * a.addN2 + oxygen.o2, oxygen.n2 + a.addN2);
   return {helium, oxygen, last};
 }
 
-StepPlan OxygenFirst(const FillAmounts& a, double ratio, StepGas topUp) {
+StepPlan OxygenFirst(const FillAmounts& a, double ratio, StepGas lastGas) {
   const StepAmounts oxygen =
       Step(StepGas::kOxygen, a.nHeI, (a.nO2I + a.addO2) - ratio * a.addN2, a.nN2I);
   const StepAmounts helium = Step(StepGas::kHelium, a.nHeG, oxygen.o2, oxygen.n2);
-  const StepAmounts last = Step(topUp, helium.he, ratio * a.addN2 + helium.o2, helium.n2 + a.addN2);
+  const StepAmounts last =
+      Step(lastGas, helium.he, ratio * a.addN2 + helium.o2, helium.n2 + a.addN2);
   return {oxygen, helium, last};
 }
 
-FillAmounts AmountsOf(const TopUpFillInputs& in, gas::GasModel gasModel) {
+FillAmounts AmountsOf(const ThreeGasFillInputs& in, gas::GasModel gasModel) {
   const double T = gas::FillTemperature;
   FillAmounts a;
-  if (in.BottleState == 2) {
+  if (in.bottle == gas::Bottle::kHoldsGas) {
     const gas::GasComposition& f = in.initial;
     a.nI = gas::MixMolarDensity(in.initialPressureKpa, T, f, gasModel);
     a.nHeI = f.fHe * a.nI;
@@ -68,14 +70,14 @@ FillStep Solve(const StepAmounts& s, gas::GasModel gasModel) {
 
 }  // namespace
 
-StepPlan HeliumOxygenAirPlan(const FillAmounts& amounts, const TopUpFillInputs& inputs) {
-  if (inputs.FillSequence == 2) {
+StepPlan HeliumOxygenAirPlan(const FillAmounts& amounts, const ThreeGasFillInputs& inputs) {
+  if (inputs.order == FillOrder::kOxygenFirst) {
     return OxygenFirst(amounts, gas::AirOxygenRatio, StepGas::kAir);
   }
   return HeliumFirst(amounts, gas::AirOxygenRatio, StepGas::kAir);
 }
 
-StepPlan HeliumOxygenNitroxPlan(const FillAmounts& amounts, const TopUpFillInputs& inputs) {
+StepPlan HeliumOxygenNitroxPlan(const FillAmounts& amounts, const ThreeGasFillInputs& inputs) {
   const double fNx = inputs.nitroxO2Fraction;
   const double fN2Nx = 1 - fNx;
   // The nitrox's own oxygen per mol of its nitrogen.
@@ -83,7 +85,7 @@ StepPlan HeliumOxygenNitroxPlan(const FillAmounts& amounts, const TopUpFillInput
   return HeliumFirst(amounts, nitroxRatio, StepGas::kNitrox);
 }
 
-StepPlan HelioxOxygenNitroxPlan(const FillAmounts& a, const TopUpFillInputs& inputs) {
+StepPlan HelioxOxygenNitroxPlan(const FillAmounts& a, const ThreeGasFillInputs& inputs) {
   const double fHx = inputs.helioxO2Fraction;
   const double fNx = inputs.nitroxO2Fraction;
   // The heliox brings helium to its goal and its own oxygen with it; the nitrox brings the
@@ -99,11 +101,11 @@ StepPlan HelioxOxygenNitroxPlan(const FillAmounts& a, const TopUpFillInputs& inp
   return {heliox, oxygen, nitrox};
 }
 
-TopUpFillResult CalculateTopUpFill(const TopUpFillInputs& inputs, FillPlanner planner,
+ThreeGasFill CalculateThreeGasFill(const ThreeGasFillInputs& inputs, FillPlanner planner,
                                    double depthMetres, bool atDive, double narcoticOxygenFactor,
                                    gas::GasModel gasModel) {
   const StepPlan plan = planner(AmountsOf(inputs, gasModel), inputs);
-  TopUpFillResult result;
+  ThreeGasFill result;
   result.inputs = inputs;
   for (size_t i = 0; i < plan.size(); ++i) result.steps[i] = Solve(plan[i], gasModel);
   result.depthMetres = depthMetres;
@@ -112,4 +114,4 @@ TopUpFillResult CalculateTopUpFill(const TopUpFillInputs& inputs, FillPlanner pl
   return result;
 }
 
-}  // namespace korval::topup
+}  // namespace korval::three_gas

@@ -1,4 +1,4 @@
-// Whole-program runs of the top-up Trimix calculators, main-menu items 3, 5 and 8: from the
+// Whole-program runs of the three-gas Trimix calculators, main-menu items 3, 5 and 8: from the
 // main menu through the calculator's menu to EXIT, with its panes and its report.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "support/program_harness.h"
 #include "support/report_lines.h"
 
-namespace korval::topup {
+namespace korval::three_gas {
 namespace {
 
 using Rows = std::vector<std::string>;
@@ -22,7 +22,7 @@ constexpr console::Rect kTopLeft{2, 2, 39, 8};
 constexpr console::Rect kBottomLeft{2, 11, 39, 23};
 constexpr console::Rect kBottomRight{42, 11, 79, 23};
 
-struct TopUpProgramTest : ::testing::Test {
+struct ThreeGasProgramTest : ::testing::Test {
   testing::ProgramRun run;
 
   void Run(const std::string& defaults, const std::string& keys) {
@@ -84,7 +84,7 @@ const char* const kItem3Keys =
     "3\n1\n1\n21\n35\n200\n"
     "4\n5\n";
 
-TEST_F(TopUpProgramTest, HeliumOxygenAirWithDiveAlternativeAndFill) {
+TEST_F(ThreeGasProgramTest, HeliumOxygenAirWithDiveAlternativeAndFill) {
   Run("1\r\n2\r\n0\r\n", kItem3Keys);
   const console::Screen& intro = run.LastScreenWith("Press RETURN");
   EXPECT_EQ(intro.RowTrimmed(1), " TRIMIX");
@@ -152,7 +152,7 @@ TEST_F(TopUpProgramTest, HeliumOxygenAirWithDiveAlternativeAndFill) {
                                          Mixed2135AtTheDive("23.38")})));
 }
 
-TEST_F(TopUpProgramTest, HeliumOxygenAirFromSomeGasOxygenFirstWithoutADive) {
+TEST_F(ThreeGasProgramTest, HeliumOxygenAirFromSomeGasOxygenFirstWithoutADive) {
   // Imperial. The bottle question and the sequence are asked again after a wrong number.
   Run("2\r\n2\r\n0\r\n",
       "3\n\n"
@@ -196,7 +196,7 @@ TEST_F(TopUpProgramTest, HeliumOxygenAirFromSomeGasOxygenFirstWithoutADive) {
                                }));
 }
 
-TEST_F(TopUpProgramTest, ANewDiveDropsTheAlternativeAndTheFill) {
+TEST_F(ThreeGasProgramTest, ANewDiveDropsTheAlternativeAndTheFill) {
   Run("1\r\n2\r\n0\r\n",
       std::string(kItem3Keys, std::string(kItem3Keys).size() - 4) + "1\n60\n30\n1.3\n" + "4\n5\n");
   const std::string reports = run.Reports();
@@ -206,7 +206,7 @@ TEST_F(TopUpProgramTest, ANewDiveDropsTheAlternativeAndTheFill) {
   EXPECT_EQ(second.find("Filling Data"), std::string::npos);
 }
 
-TEST_F(TopUpProgramTest, HeliumOxygenNitroxWithDiveAndOxygenNarcotic) {
+TEST_F(ThreeGasProgramTest, HeliumOxygenNitroxWithDiveAndOxygenNarcotic) {
   Run("1\r\n2\r\n1\r\n",
       "5\n\n"
       "1\n50\n30\n1.4\n"
@@ -237,7 +237,7 @@ TEST_F(TopUpProgramTest, HeliumOxygenNitroxWithDiveAndOxygenNarcotic) {
             Header("*          Trimix from Helium + Oxygen + Nitrox      *", "Ideal Gas", "Yes"));
 }
 
-TEST_F(TopUpProgramTest, HelioxOxygenNitroxWithANegativeOxygenStep) {
+TEST_F(ThreeGasProgramTest, HelioxOxygenNitroxWithANegativeOxygenStep) {
   Run("1\r\n2\r\n0\r\n",
       "8\n\n"
       "3\n1\n21\n35\n200\n16\n32\n"
@@ -265,7 +265,7 @@ TEST_F(TopUpProgramTest, HelioxOxygenNitroxWithANegativeOxygenStep) {
                                          kMixed2135})));
 }
 
-TEST_F(TopUpProgramTest, AFillThatCannotBeComputedKeepsTheEarlierOne) {
+TEST_F(ThreeGasProgramTest, AFillThatCannotBeComputedKeepsTheEarlierOne) {
   // A good fill with nitrox 32, then the same goal with nitrox of 100 % oxygen.
   Run("1\r\n2\r\n0\r\n",
       "5\n\n"
@@ -282,4 +282,4 @@ TEST_F(TopUpProgramTest, AFillThatCannotBeComputedKeepsTheEarlierOne) {
 }
 
 }  // namespace
-}  // namespace korval::topup
+}  // namespace korval::three_gas

@@ -1,6 +1,6 @@
-#include "calculators/topup_trimix/topup_family.h"
+#include "calculators/three_gas_trimix/three_gas_family.h"
 
-namespace korval::topup {
+namespace korval::three_gas {
 namespace {
 
 // What the three introductions say alike after their title.
@@ -25,7 +25,7 @@ std::vector<std::string_view> NitroxIntroduction(std::string_view title) {
 
 }  // namespace
 
-const TopUpCalculator kHeliumOxygenAir{
+const ThreeGasFamily kHeliumOxygenAir{
     {" TRIMIX ", " *******", "", "", kFindsIdeal, kGivenByUser, "", kCalculates, kByUser, "",
      kBottleMay, "", " The user may select filling sequence O2->He->Air or He->O2->Air.         ",
      "", ""},
@@ -36,7 +36,7 @@ const TopUpCalculator kHeliumOxygenAir{
     &HeliumOxygenAirPlan,
 };
 
-const TopUpCalculator kHeliumOxygenNitrox{
+const ThreeGasFamily kHeliumOxygenNitrox{
     NitroxIntroduction(" TRIMIX from Helium, Oxygen and Nitrox"),
     "          Trimix from Helium + Oxygen + Nitrox      ",
     false,
@@ -45,7 +45,7 @@ const TopUpCalculator kHeliumOxygenNitrox{
     &HeliumOxygenNitroxPlan,
 };
 
-const TopUpCalculator kHelioxOxygenNitrox{
+const ThreeGasFamily kHelioxOxygenNitrox{
     NitroxIntroduction(" TRIMIX from Heliox, Oxygen and Nitrox"),
     "          Trimix from Heliox + Oxygen + Nitrox      ",
     false,
@@ -54,4 +54,4 @@ const TopUpCalculator kHelioxOxygenNitrox{
     &HelioxOxygenNitroxPlan,
 };
 
-}  // namespace korval::topup
+}  // namespace korval::three_gas

@@ -1,0 +1,44 @@
+// The lines of a fill as the blender carries it out, on screen and in the report: one line
+// per step with the pressure to add and the pressure to fill to, and the oxygen content the
+// cylinder holds after it. Every calculator's fill is written by these.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/figures.h"
+#include "shell/lines.h"
+#include "shell/settings.h"
+
+namespace korval::frame {
+
+// Where in a fill an oxygen content stands: in the cylinder before, between two steps, or at
+// the end.
+enum class FillStage { kInitial, kIntermediate, kFinal };
+
+// " Intermediate O2 contents :  32.00[%]" on screen, with the report's wider label and a blank
+// before the unit: " Intermediate O2 contents   :  32.00 [%]".
+std::string O2ContentsLine(FillStage stage, double fO2, shell::FigureLayout layout);
+
+// " Initial pressure         :   50[bar]" on screen, " Initial pressure           :   50 [bar]"
+// in the report: what the cylinder holds before the first step.
+std::string InitialPressureLine(double pressureKpa, const shell::Settings& settings,
+                                shell::FigureLayout layout);
+
+// One step of a fill. The screen and the report spell the gas in fields of different widths.
+struct FillStepView {
+  std::string_view screenHead;  // " OXYGEN: Add "
+  std::string_view reportHead;  // " OXYGEN : Add "
+  double fromKpa = 0.0;         // the pressure the step starts from
+  double toKpa = 0.0;           // the pressure to fill to
+  std::string sourceLine;       // the gas's own line, " ( Nitrox 32.0 [%] O2 ) ", or none
+  double fO2After = 0.0;        // the oxygen content after the step
+};
+
+// For every step its addition line, its source line where it has one, and the contents after
+// it; the last step's contents are the final contents.
+shell::Lines FillStepLines(const std::vector<FillStepView>& steps, const shell::Settings& settings,
+                           shell::FigureLayout layout);
+
+}  // namespace korval::frame
