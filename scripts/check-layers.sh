@@ -12,7 +12,8 @@ may_include() {
     graphics) echo "console" ;;
     terminals) echo "console graphics" ;;
     shell) echo "console gas" ;;
-    frame | tables) echo "shell gas console" ;;
+    frame) echo "shell gas console" ;;
+    tables) echo "frame shell gas console" ;;
     calculators/*) echo "frame shell gas console" ;;
     app) echo "console gas graphics terminals shell frame calculators tables" ;;
     *) echo "?" ;;

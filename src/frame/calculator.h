@@ -42,7 +42,7 @@ struct Item {
   int number;
   // The pane the frame selects before the action; none: the action starts in the menu pane,
   // cleared, with the cursor at its top left.
-  std::optional<Pane> pane;
+  std::optional<Pane> pane = std::nullopt;
   // The item does nothing (and no pane is selected) until the run has a dive.
   bool needsDive = false;
   void (*action)(Desk<Run>&) = nullptr;
@@ -51,14 +51,14 @@ struct Item {
 template <class Run>
 struct Calculator {
   // The lines above " Press RETURN to continue..."; none: the panes come at once.
-  std::vector<std::string_view> introduction;
+  std::vector<std::string_view> introduction{};
   Layout layout = Layout::kFourPanes;
   // The menu's lines, asked for every time the menu is shown, so that a line can show a
   // value the run has changed since.
   shell::Lines (*menuLines)(const Run&) = nullptr;
   bool emptyLineBeforePrompt = true;  // an empty line between the lines and the prompt
   int exitItem = 5;
-  std::vector<Item<Run>> items;  // numbers not listed (and not exitItem) do nothing
+  std::vector<Item<Run>> items{};  // numbers not listed (and not exitItem) do nothing
   // Sets up a new run from the settings in force; none: the run as it is given.
   void (*start)(Run&, const shell::Settings&) = nullptr;
   // The report block that "Write results to file" appends; none for a calculator without one.
@@ -94,8 +94,7 @@ void RunCalculator(shell::Context& ctx, const Calculator<Run>& calculator,
   Panes panes(ctx.console, calculator.layout);
   Desk<Run> desk{ctx, settings, panes, run, calculator};
   for (;;) {
-    const int number =
-        AskMenu(panes, calculator.menuLines(run), calculator.emptyLineBeforePrompt);
+    const int number = AskMenu(panes, calculator.menuLines(run), calculator.emptyLineBeforePrompt);
     if (number == calculator.exitItem) break;
     for (const Item<Run>& item : calculator.items) {
       if (item.number != number) continue;

@@ -6,17 +6,26 @@
 
 namespace korval::frame {
 
-bool Calculate(console::Console& con, const std::function<void()>& calculation) {
+bool Calculate(console::Console& con, const std::function<void()>& calculation,
+               const std::function<void()>& before, const std::function<void()>& after) {
+  gas::CalcFault fault;
   try {
     calculation();
     return true;
   } catch (const gas::CalcError& error) {
-    shell::ShowCalcError(con, error);
+    fault = error.Fault();
   } catch (const console::UnshowableNumber&) {
     // A figure that is not a finite number came from a result too large to show.
-    shell::ShowCalcError(con, gas::CalcError(gas::CalcFault::kOverflow));
+    fault = gas::CalcFault::kOverflow;
   }
+  if (before) before();
+  shell::ShowCalcError(con, gas::CalcError(fault));
+  if (after) after();
   return false;
+}
+
+bool Calculate(console::Console& con, const std::function<void()>& calculation) {
+  return Calculate(con, calculation, nullptr, nullptr);
 }
 
 }  // namespace korval::frame

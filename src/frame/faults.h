@@ -16,4 +16,9 @@ namespace korval::frame {
 // stays as it was.
 bool Calculate(console::Console& con, const std::function<void()>& calculation);
 
+// Calculate, for a screen whose message goes elsewhere than the active window: `before` makes
+// the window for it, `after` puts the screen back once the blender has read it.
+bool Calculate(console::Console& con, const std::function<void()>& calculation,
+               const std::function<void()>& before, const std::function<void()>& after);
+
 }  // namespace korval::frame

@@ -36,8 +36,8 @@ shell::Lines FillStepLines(const std::vector<FillStepView>& steps, const shell::
                                         step.toKpa - step.fromKpa, step.toKpa, s, layout));
     if (!step.sourceLine.empty()) lines.push_back(step.sourceLine);
     const bool last = i + 1 == steps.size();
-    lines.push_back(O2ContentsLine(last ? FillStage::kFinal : FillStage::kIntermediate,
-                                   step.fO2After, layout));
+    lines.push_back(
+        O2ContentsLine(last ? FillStage::kFinal : FillStage::kIntermediate, step.fO2After, layout));
   }
   return lines;
 }

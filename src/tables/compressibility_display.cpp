@@ -5,16 +5,14 @@
 
 #include "console/cp437.h"
 #include "console/number_format.h"
-#include "gas/calc_error.h"
+#include "frame/faults.h"
 #include "gas/compressibility.h"
-#include "shell/notices.h"
 
 namespace korval::tables {
 namespace {
 
 using console::Console;
 using console::Rest;
-using gas::CalcError;
 
 // Three blocks of 22 columns side by side, three rows of blocks of 7 rows each below the
 // two heading lines; the prompt row 24 stays free.
@@ -58,13 +56,15 @@ BlockPosition NextBlock(Console& console, BlockPosition at) {
   return at;
 }
 
-// Why a lookup failed: the one line every pane gives, and the wait, on the two free rows
-// under the blocks. Those rows are made the window meanwhile, so that the Enter that ends
-// the wait scrolls them alone and the blocks stay where they stand.
-void ShowFault(Console& console, const CalcError& error) {
+// Why a lookup failed goes on the two free rows under the blocks. Those rows are made the
+// window meanwhile, so that the Enter that ends the wait scrolls them alone and the blocks
+// stay where they stand.
+void MakeFaultRows(Console& console) {
   console.SetWindow({1, kPromptRow, console::Screen::kColumns, console::Screen::kRows});
   console.Clear();
-  shell::ShowCalcError(console, error);
+}
+
+void LeaveFaultRows(Console& console) {
   console.Clear();
   console.FullScreen();
 }
@@ -90,7 +90,7 @@ void ShowBlock(Console& console, const shell::Settings& settings, BlockPosition 
   // Each row is written as soon as its factor is known, so a lookup that fails part way
   // keeps the factors it did find.
   int row = y + 6;
-  try {
+  const auto lookup = [&] {
     const gas::GasModel model = settings.model;
     const double zO2 = gas::CompressibilityOxygen(pressureKpa, temperatureK, model);
     WriteFactor(console, x, row++, " Z(O2)   :", zO2);
@@ -99,9 +99,9 @@ void ShowBlock(Console& console, const shell::Settings& settings, BlockPosition 
     const double zHe = gas::CompressibilityHelium(pressureKpa, temperatureK, model);
     WriteFactor(console, x, row++, " Z(He)   :", zHe);
     WriteFactor(console, x, row, " Z(AIR)  :", kDisplayAirNitrogen * zN2 + kDisplayAirOxygen * zO2);
-  } catch (const CalcError& error) {
-    ShowFault(console, error);
-  }
+  };
+  frame::Calculate(
+      console, lookup, [&] { MakeFaultRows(console); }, [&] { LeaveFaultRows(console); });
 }
 
 }  // namespace

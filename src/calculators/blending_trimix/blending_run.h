@@ -21,10 +21,10 @@ struct BlendingRun {
   const BlendFamily* family = nullptr;
   // The gases last given: the available heliox (pure helium until one is typed) and the
   // nitrox of the last alternative blend or fill.
-  SourceGases available;
-  std::optional<BlendingDive> dive;
-  std::optional<AlternativeBlend> alternative;
-  std::optional<BlendFillResult> fill;
+  SourceGases available{};
+  std::optional<BlendingDive> dive{};
+  std::optional<AlternativeBlend> alternative{};
+  std::optional<BlendFillResult> fill{};
 };
 
 }  // namespace korval::blending
