@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Refuses an #include that points up or sideways between the layers of src/: every folder may
 # include itself and the layers below it, and a calculator never includes another calculator.
+# base, the rounding of figures, includes nothing of ours, and every layer may include it.
 # Usage: check-layers.sh [SRC_DIR]   (prints each wrong include; exit status 1 if there is one)
 set -euo pipefail
 src=${1:-$(cd "$(dirname "$0")/../src" && pwd)}
 
-# The layers a folder may include, besides itself.
+# The layers a folder may include, besides itself and base.
 may_include() {
   case "$1" in
-    console | gas) echo "" ;;
-    graphics) echo "console" ;;
+    base | console | gas | graphics) echo "" ;;
     terminals) echo "console graphics" ;;
     shell) echo "console gas" ;;
     calculator | tables) echo "shell gas console" ;;
@@ -38,6 +38,7 @@ while IFS= read -r file; do
     status=1
     continue
   fi
+  [ "$from" = base ] || allowed="$allowed base"
   while IFS= read -r included; do
     to=$(layer_of "$included")
     [ -z "$to" ] || [ "$to" = "$from" ] && continue
