@@ -9,10 +9,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "graphics/picture_encoding.h"
 #include "support/png_decode.h"
 #include "support/program_harness.h"
 #include "support/scripted_graphics.h"
+#include "terminals/pictures/picture_encoding.h"
 
 namespace korval::app {
 namespace {
@@ -60,7 +60,7 @@ class WelcomePicture : public ::testing::Test {
     ShowGraphicWelcome(con, welcome);
     LeaveGraphics(welcome);
     ASSERT_EQ(display.Shown().size(), 1u);
-    png_ = new std::vector<std::uint8_t>(graphics::EncodePng(display.Shown()[0]));
+    png_ = new std::vector<std::uint8_t>(terminals::EncodePng(display.Shown()[0]));
     picture_ = new testing::DecodedPng(testing::DecodePng(*png_));
   }
   static void TearDownTestSuite() {
