@@ -7,6 +7,7 @@
 
 #include "shell/file_store.h"
 #include "support/pane_rows.h"
+#include "support/screen_rows.h"
 #include "support/scripted_terminal.h"
 
 namespace korval::calculator {
@@ -54,16 +55,16 @@ TEST_F(SkeletonTest, IntroductionThenMenuUntilExitThenAClearFullScreen) {
     EXPECT_EQ(started, 1) << "case " << c.name;
     EXPECT_EQ(counted, 2) << "case " << c.name;
     const console::Screen& intro = terminal.Shown().at(shownBefore);
-    EXPECT_EQ(intro.RowTrimmed(1), " TEST") << "case " << c.name;
-    EXPECT_EQ(intro.RowTrimmed(2), " ****") << "case " << c.name;
-    EXPECT_EQ(intro.RowTrimmed(4), " Press RETURN to continue...") << "case " << c.name;
+    EXPECT_EQ(testing::RowTrimmed(intro, 1), " TEST") << "case " << c.name;
+    EXPECT_EQ(testing::RowTrimmed(intro, 2), " ****") << "case " << c.name;
+    EXPECT_EQ(testing::RowTrimmed(intro, 4), " Press RETURN to continue...") << "case " << c.name;
     const console::Screen& firstMenu = terminal.Shown().at(shownBefore + 1);
     EXPECT_EQ(PaneRows(firstMenu, ctx.panes.PaneTopRight), c.menuRows) << "case " << c.name;
-    EXPECT_EQ(firstMenu.RowTrimmed(1).substr(0, 3), "\u2554") << "case " << c.name;
+    EXPECT_EQ(testing::RowTrimmed(firstMenu, 1).substr(0, 3), "\u2554") << "case " << c.name;
     // Back to the main menu with the whole screen as the window, cleared.
     EXPECT_EQ(con.screen().Window(), console::Screen::kFullScreen) << "case " << c.name;
     for (int row = 1; row <= console::Screen::kRows; ++row) {
-      EXPECT_EQ(con.screen().RowTrimmed(row), "") << "case " << c.name << " row " << row;
+      EXPECT_EQ(testing::RowTrimmed(con.screen(), row), "") << "case " << c.name << " row " << row;
     }
   }
 }
