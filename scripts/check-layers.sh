@@ -38,7 +38,7 @@ while IFS= read -r file; do
     status=1
     continue
   fi
-  [ "$from" = base ] || allowed="$allowed base"
+  [ "$from" = base ] || allowed="${allowed:+$allowed }base"
   while IFS= read -r included; do
     to=$(layer_of "$included")
     [ -z "$to" ] || [ "$to" = "$from" ] && continue
