@@ -1,13 +1,13 @@
 #include "app/graphic_welcome.h"
 
-#include "console/number_format.h"
+#include "base/rounding.h"
 
 namespace korval::app {
 namespace {
 
 constexpr const char* kNoDisplay = "this terminal shows text only";
 
-int Pixel(double value) { return static_cast<int>(console::RoundDecimal(value, 0)); }
+int Pixel(double value) { return static_cast<int>(base::RoundDecimal(value, 0)); }
 
 // The far corner moved so that both sides are whole tens of pixels long.
 PixelRect InTens(PixelRect rect) {

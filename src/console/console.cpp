@@ -24,14 +24,6 @@ Key Console::NextKey() {
   }
 }
 
-bool Console::KeyPressed() {
-  if (typeAhead_.empty()) {
-    terminal_.Show(screen_);
-    if (auto key = terminal_.NextKey(0)) typeAhead_.push_back(*key);
-  }
-  return !typeAhead_.empty();
-}
-
 void Console::WaitForKey() {
   if (!typeAhead_.empty()) return;
   typeAhead_.push_back(NextKey());

@@ -37,8 +37,6 @@ class Console {
   }
 
   // Keyboard.
-  // True when a key is waiting (typed ahead and not yet read).
-  bool KeyPressed();
   // Waits for a key and leaves it in the type-ahead.
   void WaitForKey();
   // One key, without echo.

@@ -1,9 +1,6 @@
-// The program's number formats. Every figure a diver reads goes through these.
-//
-// Halves are judged on the value's decimal meaning, not on its binary digits: the value
-// is first rounded to 12 significant digits (the figures carry at least 11), and only
-// that decimal is rounded half away from zero. So 50 x 0.209, held in binary as
-// 10.4499..., shows as 10.5, as a hand calculation gives.
+// The program's number formats. Every figure a diver reads goes through these, rounded by
+// the decimal rule of base/rounding.h: 50 x 0.209, held in binary as 10.4499..., shows as
+// 10.5, as a hand calculation gives.
 #pragma once
 
 #include <stdexcept>
@@ -27,12 +24,5 @@ std::string Fixed(double value, int width, int decimals);
 
 // Integer right-aligned in `width` characters; width 0 means no padding.
 std::string Integer(long long value, int width = 0);
-
-// `value` rounded half away from zero to `decimals` decimals, by the same decimal rule.
-double RoundDecimal(double value, int decimals);
-
-// `value` truncated towards zero to `decimals` decimals (negative: to tens, hundreds...),
-// judged on the 12-significant-digit decimal, so a typed 1230 psi x 0.069 stays 84.87.
-double TruncateDecimal(double value, int decimals);
 
 }  // namespace korval::console

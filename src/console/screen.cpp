@@ -1,7 +1,5 @@
 #include "console/screen.h"
 
-#include "console/cp437.h"
-
 namespace korval::console {
 
 Screen::Screen() { cells_.fill(' '); }
@@ -84,11 +82,5 @@ void Screen::ScrollUp() {
 }
 
 std::string Screen::Row(int row) const { return std::string(&cells_[Index(1, row)], kColumns); }
-
-std::string Screen::RowTrimmed(int row) const {
-  std::string bytes = Row(row);
-  bytes.erase(bytes.find_last_not_of(' ') + 1);
-  return Cp437ToUtf8(bytes);
-}
 
 }  // namespace korval::console

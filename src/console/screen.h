@@ -57,8 +57,6 @@ class Screen {
   char At(int col, int row) const { return cells_[Index(col, row)]; }
   // A whole screen row (1-25) as 80 console bytes.
   std::string Row(int row) const;
-  // A screen row as UTF-8 with trailing blanks removed: handy for comparisons.
-  std::string RowTrimmed(int row) const;
   // Screen position of the cursor.
   int CursorColumn() const { return window_.left + cursorX_ - 1; }
   int CursorRow() const { return window_.top + cursorY_ - 1; }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "console/number_format.h"
+#include "base/rounding.h"
 #include "graphics/triplex_font.h"
 
 namespace korval::graphics {
 namespace {
 
-int ToPixel(double value) { return static_cast<int>(console::RoundDecimal(value, 0)); }
+int ToPixel(double value) { return static_cast<int>(base::RoundDecimal(value, 0)); }
 
 // Visits every pixel of the line from (x1, y1) to (x2, y2), end points included.
 template <typename Visit>

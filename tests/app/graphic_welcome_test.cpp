@@ -9,10 +9,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "graphics/picture_encoding.h"
 #include "support/png_decode.h"
 #include "support/program_harness.h"
+#include "support/screen_rows.h"
 #include "support/scripted_graphics.h"
+#include "terminals/pictures/picture_encoding.h"
 
 namespace korval::app {
 namespace {
@@ -60,7 +61,7 @@ class WelcomePicture : public ::testing::Test {
     ShowGraphicWelcome(con, welcome);
     LeaveGraphics(welcome);
     ASSERT_EQ(display.Shown().size(), 1u);
-    png_ = new std::vector<std::uint8_t>(graphics::EncodePng(display.Shown()[0]));
+    png_ = new std::vector<std::uint8_t>(terminals::EncodePng(display.Shown()[0]));
     picture_ = new testing::DecodedPng(testing::DecodePng(*png_));
   }
   static void TearDownTestSuite() {
@@ -207,9 +208,9 @@ TEST(GraphicWelcomeStart, WithAndWithoutAPictureDisplay) {
     ASSERT_TRUE(run.inputEnded) << "case " << c.name;
     const auto& shown = run.terminal.Shown();
     ASSERT_GE(shown.size(), 2u) << "case " << c.name;
-    EXPECT_EQ(shown[0].RowTrimmed(1), c.firstRow) << "case " << c.name;
+    EXPECT_EQ(testing::RowTrimmed(shown[0], 1), c.firstRow) << "case " << c.name;
     for (int row = 2; row <= 25; ++row) {
-      EXPECT_EQ(shown[0].RowTrimmed(row), "") << "case " << c.name << " row " << row;
+      EXPECT_EQ(testing::RowTrimmed(shown[0], row), "") << "case " << c.name << " row " << row;
     }
     EXPECT_EQ(run.ShownRows(-1)[0], "  WELCOME TO KORVAL Version 5.4") << "case " << c.name;
     if (c.display == nullptr) continue;

@@ -5,6 +5,7 @@
 #include "support/faulty_file_store.h"
 #include "support/program_harness.h"
 #include "support/report_lines.h"
+#include "support/screen_rows.h"
 
 namespace korval::testing {
 namespace {
@@ -50,7 +51,7 @@ TEST(Program, StartsShowsTheMenuAndExitsWithStatusZero) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.ShownRows(-1), MenuRows("Metric", "Real Gas", "No", "19"));
   // EXIT leaves the screen empty with the cursor at the top left.
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(run.screen().RowTrimmed(row), "") << row;
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(RowTrimmed(run.screen(), row), "") << row;
   EXPECT_EQ(run.screen().CursorRow(), 1);
   EXPECT_EQ(run.screen().CursorColumn(), 1);
   EXPECT_EQ(run.dir.Read("MIXDAT.OUT"), kResultsBannerText);
@@ -123,9 +124,9 @@ TEST(Program, ABadSettingIsNoticedAgainAtEveryReload) {
   EXPECT_EQ(run.status, 0);
   // The notice as the reload before item 17 shows it, on the cleared screen.
   const auto& reload = run.LastScreenWith("not valid");
-  EXPECT_EQ(reload.RowTrimmed(1), " DEFAULT.DAT: the Units setting is not valid; using 1.");
-  EXPECT_EQ(reload.RowTrimmed(2), " Press RETURN to continue...");
-  EXPECT_EQ(reload.RowTrimmed(4), "");
+  EXPECT_EQ(RowTrimmed(reload, 1), " DEFAULT.DAT: the Units setting is not valid; using 1.");
+  EXPECT_EQ(RowTrimmed(reload, 2), " Press RETURN to continue...");
+  EXPECT_EQ(RowTrimmed(reload, 4), "");
   // Then item 17 runs on a cleared screen in the settings the file gave.
   const auto lookup = run.LastShownWith(" Z(AIR)  :");
   ASSERT_FALSE(lookup.empty());
@@ -143,12 +144,12 @@ TEST(Program, AToggleThatCannotBeSavedHoldsForTheRun) {
   run.Run(std::string(kPastWelcome) + "14\n\n17\n");
   EXPECT_TRUE(run.inputEnded);
   const auto& message = run.FirstScreenWith("not saved");
-  EXPECT_EQ(message.RowTrimmed(1),
+  EXPECT_EQ(RowTrimmed(message, 1),
             " DEFAULT.DAT: Read-only file system; not saved, kept for this run");
-  EXPECT_EQ(message.RowTrimmed(2), " Press RETURN to continue...");
+  EXPECT_EQ(RowTrimmed(message, 2), " Press RETURN to continue...");
   EXPECT_EQ(run.LastShownWith("KORVAL MAIN MENU"), MenuRows("Imperial", "Real Gas", "No", "17"));
   // Item 17 does not read the file back: it asks for the pressure in psi.
-  EXPECT_EQ(run.screen().RowTrimmed(4), " P [psi] :");
+  EXPECT_EQ(RowTrimmed(run.screen(), 4), " P [psi] :");
   EXPECT_EQ(run.dir.Read("DEFAULT.DAT"), "1\r\n1\r\n0\r\n");
 }
 

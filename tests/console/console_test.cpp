@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/key_pressed.h"
+#include "support/screen_rows.h"
 #include "support/scripted_terminal.h"
 
 namespace korval::console {
@@ -18,7 +20,7 @@ TEST_F(ConsoleTest, ReadLineEchoesEditsAndEndsTheLine) {
   terminal.Type("12x\b3\n");
   con.Write(" P : ");
   EXPECT_EQ(con.ReadLine(), "123");
-  EXPECT_EQ(con.screen().RowTrimmed(1), " P : 123");
+  EXPECT_EQ(testing::RowTrimmed(con.screen(), 1), " P : 123");
   EXPECT_EQ(con.screen().WhereY(), 2);
   EXPECT_EQ(con.screen().WhereX(), 1);
 }
@@ -31,8 +33,8 @@ TEST_F(ConsoleTest, TextThatIsNotANumberIsErasedAndAskedAgainInPlace) {
   EXPECT_DOUBLE_EQ(con.ReadReal(), 50.0);
   // The rejected entry left no trace: only the prompt and the accepted entry, which
   // scrolled up with the Enter that ended it... once.
-  EXPECT_EQ(con.screen().RowTrimmed(7), "  Depth [m] :   50");
-  EXPECT_EQ(con.screen().RowTrimmed(6), "");
+  EXPECT_EQ(testing::RowTrimmed(con.screen(), 7), "  Depth [m] :   50");
+  EXPECT_EQ(testing::RowTrimmed(con.screen(), 6), "");
 }
 
 TEST_F(ConsoleTest, AnEmptyLineAnswersNothing) {
@@ -64,7 +66,7 @@ TEST_F(ConsoleTest, ALeftOverTokenThatIsNotANumberIsDroppedWithItsLine) {
 TEST_F(ConsoleTest, KeysTypedAheadCount) {
   terminal.Type("5");
   con.WaitForKey();  // the key stays for the next read
-  EXPECT_TRUE(con.KeyPressed());
+  EXPECT_TRUE(testing::KeyPressed(con));
   terminal.Type("\n");
   EXPECT_EQ(con.ReadInteger(), 5);
 }
@@ -76,7 +78,7 @@ TEST_F(ConsoleTest, WaitTakesAKeyAndALine) {
 }
 
 TEST_F(ConsoleTest, TheEndOfTheScriptEndsTheKeyboard) {
-  EXPECT_FALSE(con.KeyPressed());
+  EXPECT_FALSE(testing::KeyPressed(con));
   EXPECT_THROW(con.ReadInteger(), InputEnded);
 }
 

@@ -49,16 +49,5 @@ TEST(IntegerFormat, RightAlignsInItsWidth) {
   EXPECT_EQ(Integer(1234, 0), "1234");
 }
 
-TEST(DecimalRounding, RoundsAndTruncatesOnTwelveDigits) {
-  EXPECT_DOUBLE_EQ(RoundDecimal(50 * 0.209, 1), 10.5);
-  EXPECT_DOUBLE_EQ(RoundDecimal(-2.5, 0), -3.0);
-  EXPECT_DOUBLE_EQ(RoundDecimal(0.12345, 3), 0.123);
-  // 1230 psi as 1230 x 0.069 x 100 kPa and back is 1229.999..., still 1230 to the tens.
-  EXPECT_DOUBLE_EQ(TruncateDecimal(1230 * 0.069 * 100 / 100 / 0.069, -1), 1230.0);
-  EXPECT_DOUBLE_EQ(TruncateDecimal(57.9, -1), 50.0);
-  EXPECT_DOUBLE_EQ(TruncateDecimal(-57.9, 0), -57.0);
-  EXPECT_DOUBLE_EQ(TruncateDecimal(5.0, -1), 0.0);
-}
-
 }  // namespace
 }  // namespace korval::console

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/screen_rows.h"
+
 namespace korval::console {
 namespace {
 
@@ -63,7 +65,7 @@ TEST(Screen, ControlBytesAreGlyphsNotCommands) {
   Screen screen;
   screen.Write("a\r\n\x1b[2Jb");
   EXPECT_EQ(screen.Row(1).substr(0, 8), "a\r\n\x1b[2Jb");
-  EXPECT_EQ(screen.RowTrimmed(1), "a♪◙←[2Jb");
+  EXPECT_EQ(testing::RowTrimmed(screen, 1), "a♪◙←[2Jb");
 }
 
 TEST(Screen, AWindowThatDoesNotFitIsIgnored) {

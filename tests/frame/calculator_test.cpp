@@ -8,6 +8,7 @@
 #include "gas/calc_error.h"
 #include "support/memory_file_store.h"
 #include "support/pane_rows.h"
+#include "support/screen_rows.h"
 #include "support/scripted_terminal.h"
 
 namespace korval::frame {
@@ -77,13 +78,13 @@ TEST_F(FrameTest, IntroductionThenMenuUntilExitThenAClearFullScreen) {
     RunCalculator(ctx, Counting(c.emptyLineBeforePrompt), shell::Settings{});
 
     const console::Screen& intro = terminal.Shown().at(shownBefore);
-    EXPECT_EQ(intro.RowTrimmed(1), " TEST") << "case " << c.name;
-    EXPECT_EQ(intro.RowTrimmed(2), " ****") << "case " << c.name;
-    EXPECT_EQ(intro.RowTrimmed(4), " Press RETURN to continue...") << "case " << c.name;
+    EXPECT_EQ(testing::RowTrimmed(intro, 1), " TEST") << "case " << c.name;
+    EXPECT_EQ(testing::RowTrimmed(intro, 2), " ****") << "case " << c.name;
+    EXPECT_EQ(testing::RowTrimmed(intro, 4), " Press RETURN to continue...") << "case " << c.name;
     const console::Screen& firstMenu = terminal.Shown().at(shownBefore + 1);
     EXPECT_EQ(PaneRows(firstMenu, Panes::InsidesOf(Layout::kFourPanes)[1]), c.menuRows)
         << "case " << c.name;
-    EXPECT_EQ(firstMenu.RowTrimmed(1).substr(0, 3), "\u2554") << "case " << c.name;
+    EXPECT_EQ(testing::RowTrimmed(firstMenu, 1).substr(0, 3), "\u2554") << "case " << c.name;
     // The menu line is asked for every time: the count after two items is on the last menu.
     const console::Screen& lastMenu = terminal.Shown().back();
     EXPECT_EQ(PaneRows(lastMenu, Panes::InsidesOf(Layout::kFourPanes)[1])[0], " 1 : Count 2")
@@ -91,7 +92,7 @@ TEST_F(FrameTest, IntroductionThenMenuUntilExitThenAClearFullScreen) {
     // Back to the main menu with the whole screen as the window, cleared.
     EXPECT_EQ(con.screen().Window(), console::Screen::kFullScreen) << "case " << c.name;
     for (int row = 1; row <= console::Screen::kRows; ++row) {
-      EXPECT_EQ(con.screen().RowTrimmed(row), "") << "case " << c.name << " row " << row;
+      EXPECT_EQ(testing::RowTrimmed(con.screen(), row), "") << "case " << c.name << " row " << row;
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/screen_rows.h"
 #include "support/scripted_terminal.h"
 
 namespace korval::frame {
@@ -14,7 +15,7 @@ using console::Rect;
 struct LayoutTest : ::testing::Test {
   testing::ScriptedTerminal terminal;
   console::Console con{terminal};
-  std::string Row(int row) const { return con.screen().RowTrimmed(row); }
+  std::string Row(int row) const { return testing::RowTrimmed(con.screen(), row); }
 };
 
 TEST_F(LayoutTest, FourPanesTouchAlongTheirEdges) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/cp437.h"
+#include "support/screen_rows.h"
 #include "support/scripted_terminal.h"
 
 namespace korval::shell {
@@ -11,7 +12,7 @@ namespace {
 struct PanesTest : ::testing::Test {
   testing::ScriptedTerminal terminal;
   console::Console con{terminal};
-  std::string Row(int row) const { return con.screen().RowTrimmed(row); }
+  std::string Row(int row) const { return testing::RowTrimmed(con.screen(), row); }
 };
 
 // The top left pane of the calculator screens.

@@ -6,6 +6,7 @@
 #include "support/program_harness.h"
 #include "support/report_lines.h"
 #ifdef _WIN32
+#include "support/screen_rows.h"
 #include "support/windows_message.h"
 #endif
 
@@ -67,9 +68,9 @@ TEST(ResultsFile, LongLinesAreCutAndControlBytesStayGlyphs) {
   b.dir.Write("MIXDAT.OUT", std::string(150, 'x') + "\r\n\x1b[31mred\r\n");
   EXPECT_THROW(shell::ShowResultsFile(b.ctx), console::InputEnded);  // waits after page 1
   // " " + 123 characters: 80 on the first row, 44 on the next.
-  EXPECT_EQ(b.con.screen().RowTrimmed(1), " " + std::string(79, 'x'));
-  EXPECT_EQ(b.con.screen().RowTrimmed(2), std::string(44, 'x'));
-  EXPECT_EQ(b.con.screen().RowTrimmed(3), " ←[31mred");
+  EXPECT_EQ(RowTrimmed(b.con.screen(), 1), " " + std::string(79, 'x'));
+  EXPECT_EQ(RowTrimmed(b.con.screen(), 2), std::string(44, 'x'));
+  EXPECT_EQ(RowTrimmed(b.con.screen(), 3), " ←[31mred");
 }
 
 TEST(ResultsFile, AfterClearingThereIsNothingToShow) {
@@ -86,12 +87,12 @@ TEST(ResultsFile, AMissingFileIsSaid) {
   shell::ShowResultsFile(b.ctx);
 #ifdef _WIN32
   // The system's own message for a missing file.
-  EXPECT_EQ(b.con.screen().RowTrimmed(1),
+  EXPECT_EQ(RowTrimmed(b.con.screen(), 1),
             " MIXDAT.OUT: " + testing::WindowsMessage(ERROR_FILE_NOT_FOUND));
 #else
-  EXPECT_EQ(b.con.screen().RowTrimmed(1), " MIXDAT.OUT: No such file or directory");
+  EXPECT_EQ(RowTrimmed(b.con.screen(), 1), " MIXDAT.OUT: No such file or directory");
 #endif
-  EXPECT_EQ(b.con.screen().RowTrimmed(2), " Press RETURN to continue...");
+  EXPECT_EQ(RowTrimmed(b.con.screen(), 2), " Press RETURN to continue...");
   EXPECT_TRUE(b.terminal.ScriptDone());
 }
 
@@ -106,7 +107,7 @@ TEST(ResultsFile, AReportThatCannotBeWrittenLosesNothingAlreadyThere) {
   files.failAppend = "Read-only file system";
   shell::AppendReport(ctx, {"report"});
   EXPECT_EQ(dir.Read("MIXDAT.OUT"), kResultsBannerText);
-  EXPECT_EQ(con.screen().RowTrimmed(1), " MIXDAT.OUT: Read-only file system");
+  EXPECT_EQ(RowTrimmed(con.screen(), 1), " MIXDAT.OUT: Read-only file system");
   EXPECT_TRUE(terminal.ScriptDone());  // the wait took the Enter
   files.failAppend.clear();
   shell::AppendReport(ctx, {"one", "two"});

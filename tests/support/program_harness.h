@@ -16,6 +16,7 @@
 #include "shell/results_file.h"
 #include "support/pane_rows.h"
 #include "support/report_lines.h"
+#include "support/screen_rows.h"
 #include "support/scripted_terminal.h"
 #include "support/temp_directory.h"
 
@@ -102,12 +103,12 @@ struct ProgramRun {
  private:
   static std::vector<std::string> RowsOf(const console::Screen& screen) {
     std::vector<std::string> rows;
-    for (int row = 1; row <= console::Screen::kRows; ++row) rows.push_back(screen.RowTrimmed(row));
+    for (int row = 1; row <= console::Screen::kRows; ++row) rows.push_back(RowTrimmed(screen, row));
     return rows;
   }
   static bool Has(const console::Screen& screen, const std::string& text) {
     for (int row = 1; row <= console::Screen::kRows; ++row) {
-      if (screen.RowTrimmed(row).find(text) != std::string::npos) return true;
+      if (RowTrimmed(screen, row).find(text) != std::string::npos) return true;
     }
     return false;
   }

@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "shell/settings.h"
+#include "support/screen_rows.h"
 #include "support/scripted_terminal.h"
 
 namespace korval::tables {
@@ -29,7 +30,7 @@ struct Session {
   testing::ScriptedTerminal terminal;
   console::Console console{terminal};
 
-  std::string Row(int row) const { return console.screen().RowTrimmed(row); }
+  std::string Row(int row) const { return testing::RowTrimmed(console.screen(), row); }
   // The 22 columns of the block that starts at `column`, on screen row `row`.
   std::string BlockRow(int column, int row) const {
     const std::string bytes = console.screen().Row(row).substr(column - 1, 22);

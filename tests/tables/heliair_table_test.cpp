@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "support/screen_rows.h"
 #include "support/scripted_terminal.h"
 
 namespace korval::tables {
@@ -33,7 +34,7 @@ TEST(HeliairTableTest, TableAsShownWhileItWaits) {
       {"cleared before", 24, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(console.screen().RowTrimmed(c.row), c.text) << "case " << c.name;
+    EXPECT_EQ(testing::RowTrimmed(console.screen(), c.row), c.text) << "case " << c.name;
   }
 }
 
@@ -42,7 +43,7 @@ TEST(HeliairTableTest, KeyThatLeavesStaysForTheMenu) {
   console::Console console(terminal);
   ShowHeliairTable(console);
   for (int row = 1; row <= 25; ++row) {
-    EXPECT_EQ(console.screen().RowTrimmed(row), "") << "case row " << row;
+    EXPECT_EQ(testing::RowTrimmed(console.screen(), row), "") << "case row " << row;
   }
   EXPECT_EQ(console.ReadInteger(), 7);
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "console/number_format.h"
+#include "base/rounding.h"
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
 
@@ -97,7 +97,7 @@ TopUpRow AirTopUpRow(const CylinderContents& start, double pressureKpa, const To
 
 double TopUpStartPressureKpa(double pressureKpa, double pressureFactor) {
   // Tens of the user's unit: kPa / factor is hundredths of a unit, so / 1000 counts tens.
-  const double tens = console::TruncateDecimal(Showable(pressureKpa / pressureFactor / 1000), 0);
+  const double tens = base::TruncateDecimal(Showable(pressureKpa / pressureFactor / 1000), 0);
   return tens * 1000 * pressureFactor;
 }
 

@@ -1,6 +1,6 @@
 #include "calculators/heliair/heliair_fill.h"
 
-#include "console/number_format.h"
+#include "base/rounding.h"
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
 #include "gas/mix_pressure.h"
@@ -23,9 +23,9 @@ double HeliairPressureKpa(double amount, const gas::GasComposition& x, gas::GasM
 
 }  // namespace
 
-double Round3(double x) { return console::RoundDecimal(x * 1000, 0) / 1000; }
+double Round3(double x) { return base::RoundDecimal(x * 1000, 0) / 1000; }
 
-double SharePercent(double share) { return console::RoundDecimal(share * 1000, 0) / 10; }
+double SharePercent(double share) { return base::RoundDecimal(share * 1000, 0) / 10; }
 
 PossibleHeliair ComputePossibleHeliair(const gas::DiveParticulars& dive,
                                        double narcoticOxygenFactor) {

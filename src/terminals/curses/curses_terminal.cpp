@@ -17,8 +17,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "graphics/terminal_graphics.h"
 #include "terminals/curses/glyph_fallback.h"
+#include "terminals/pictures/terminal_graphics.h"
 #include "terminals/terminal_texts.h"
 #include "terminals/vt/vt_keys.h"
 
@@ -27,7 +27,6 @@ namespace {
 
 using console::Key;
 using console::Screen;
-using graphics::TerminalGraphics;
 
 volatile std::sig_atomic_t gSignal = 0;
 bool gActive = false;
@@ -169,7 +168,7 @@ CursesTerminal::CursesTerminal() {
   CheckTerminalType();
   InstallSignalHandlers();  // before ncurses starts, so that it leaves them to us
   // Asked before curses takes the terminal, so that the answers never reach the keyboard.
-  graphics::GraphicsChoice pictures = graphics::ProbeTerminalGraphics(STDIN_FILENO, STDOUT_FILENO);
+  GraphicsChoice pictures = ProbeTerminalGraphics(STDIN_FILENO, STDOUT_FILENO);
   // newterm, unlike initscr, returns instead of ending the program when it cannot start.
   if (newterm(nullptr, stdout, stdin) == nullptr) {
     throw std::runtime_error("the terminal cannot be started" + std::string(kWhatKorvalNeeds));
@@ -196,12 +195,15 @@ CursesTerminal::CursesTerminal() {
   graphics_ = std::make_unique<TerminalGraphics>(std::move(pictures), STDOUT_FILENO, hooks);
 }
 
-CursesTerminal::~CursesTerminal() { Restore(); }
+CursesTerminal::~CursesTerminal() {
+  // A kitty picture still up as the program ends comes down before curses lets go.
+  graphics_->TakeDownPictures();
+  Restore();
+}
 
 void CursesTerminal::Restore() {
   if (!gActive) return;
   gActive = false;
-  TerminalGraphics::TakeDownPictures();
   curs_set(1);
   endwin();
 }

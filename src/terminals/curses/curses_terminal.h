@@ -9,11 +9,9 @@
 #include "console/terminal.h"
 #include "graphics/graphics_device.h"
 
-namespace korval::graphics {
-class TerminalGraphics;
-}
-
 namespace korval::terminals {
+
+class TerminalGraphics;
 
 class CursesTerminal : public console::Terminal {
  public:
@@ -40,7 +38,7 @@ class CursesTerminal : public console::Terminal {
   std::optional<console::Key> Translate(int status, unsigned int code);
 
   std::unique_ptr<console::Screen> shown_;  // what the program last asked to show
-  std::unique_ptr<graphics::TerminalGraphics> graphics_;
+  std::unique_ptr<TerminalGraphics> graphics_;
 };
 
 }  // namespace korval::terminals

@@ -9,6 +9,7 @@
 #include "support/pane_rows.h"
 #include "support/program_harness.h"
 #include "support/report_lines.h"
+#include "support/screen_rows.h"
 
 namespace korval::three_gas {
 namespace {
@@ -87,10 +88,10 @@ const char* const kItem3Keys =
 TEST_F(ThreeGasProgramTest, HeliumOxygenAirWithDiveAlternativeAndFill) {
   Run("1\r\n2\r\n0\r\n", kItem3Keys);
   const console::Screen& intro = run.LastScreenWith("Press RETURN");
-  EXPECT_EQ(intro.RowTrimmed(1), " TRIMIX");
-  EXPECT_EQ(intro.RowTrimmed(13),
+  EXPECT_EQ(testing::RowTrimmed(intro, 1), " TRIMIX");
+  EXPECT_EQ(testing::RowTrimmed(intro, 13),
             " The user may select filling sequence O2->He->Air or He->O2->Air.");
-  EXPECT_EQ(intro.RowTrimmed(16), " Press RETURN to continue...");
+  EXPECT_EQ(testing::RowTrimmed(intro, 16), " Press RETURN to continue...");
 
   EXPECT_EQ(PaneRows(run.LastScreenWith("Define Dive"), kTopLeft)[2], " Depth           [m] : 50");
   EXPECT_EQ(PaneRows(run.LastScreenWith("Final O2 contents"), kBottomLeft),
@@ -213,8 +214,8 @@ TEST_F(ThreeGasProgramTest, HeliumOxygenNitroxWithDiveAndOxygenNarcotic) {
       "3\n1\n21\n35\n200\n32\n"
       "4\n5\n");
   const console::Screen& intro = run.LastScreenWith("Press RETURN");
-  EXPECT_EQ(intro.RowTrimmed(1), " TRIMIX from Helium, Oxygen and Nitrox");
-  EXPECT_EQ(intro.RowTrimmed(15), " Press RETURN to continue...");
+  EXPECT_EQ(testing::RowTrimmed(intro, 1), " TRIMIX from Helium, Oxygen and Nitrox");
+  EXPECT_EQ(testing::RowTrimmed(intro, 15), " Press RETURN to continue...");
   EXPECT_EQ(PaneRows(run.LastScreenWith("Final O2 contents"), kBottomLeft),
             (Rows{"", "", "", "", " HELIUM: Add   70[bar] to :   70[bar]",
                   " Intermediate O2 contents :   0.00[%]", " OXYGEN: Add    1[bar] to :   71[bar]",
@@ -243,7 +244,7 @@ TEST_F(ThreeGasProgramTest, HelioxOxygenNitroxWithANegativeOxygenStep) {
       "3\n1\n21\n35\n200\n16\n32\n"
       "4\n5\n");
   const console::Screen& intro = run.LastScreenWith("Press RETURN");
-  EXPECT_EQ(intro.RowTrimmed(1), " TRIMIX from Heliox, Oxygen and Nitrox");
+  EXPECT_EQ(testing::RowTrimmed(intro, 1), " TRIMIX from Heliox, Oxygen and Nitrox");
   EXPECT_EQ(
       PaneRows(run.LastScreenWith("Final O2 contents"), kBottomLeft),
       (Rows{"", "", "", "", " HELIOX: Add   83[bar] to :   83[bar]", " ( Heliox 16.0 [%] O2 )",

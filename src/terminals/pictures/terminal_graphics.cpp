@@ -1,4 +1,4 @@
-#include "graphics/terminal_graphics.h"
+#include "terminals/pictures/terminal_graphics.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -9,14 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/kitty_image.h"
-#include "graphics/picture_encoding.h"
+#include "terminals/pictures/kitty_image.h"
+#include "terminals/pictures/picture_encoding.h"
 
-namespace korval::graphics {
+namespace korval::terminals {
 namespace {
-
-// The descriptor of a kitty picture that is up, for TakeDownPictures; -1 when none.
-int gKittyPictureFd = -1;
 
 void WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -102,12 +99,12 @@ GraphicsChoice ProbeTerminalGraphics(int inFd, int outFd, int timeoutMs) {
 TerminalGraphics::TerminalGraphics(GraphicsChoice choice, int outFd, TextHooks hooks)
     : choice_(std::move(choice)), outFd_(outFd), hooks_(std::move(hooks)) {}
 
-GraphicsStart TerminalGraphics::Start() {
+graphics::GraphicsStart TerminalGraphics::Start() {
   if (choice_.protocol == PictureProtocol::kNone) return {false, 0, 0, choice_.error};
   return {true, choice_.widthPx, choice_.heightPx, {}};
 }
 
-void TerminalGraphics::Show(const Canvas& canvas) {
+void TerminalGraphics::Show(const graphics::Canvas& canvas) {
   if (choice_.protocol == PictureProtocol::kNone) return;
   std::string picture;
   try {
@@ -121,7 +118,7 @@ void TerminalGraphics::Show(const Canvas& canvas) {
   // believes it to be.
   WriteAll(outFd_, "\x1b[H" + picture + "\x1b[H");
   showing_ = true;
-  if (choice_.protocol == PictureProtocol::kKitty) gKittyPictureFd = outFd_;
+  if (choice_.protocol == PictureProtocol::kKitty) kittyPictureUp_ = true;
 }
 
 void TerminalGraphics::Close() {
@@ -132,9 +129,9 @@ void TerminalGraphics::Close() {
 }
 
 void TerminalGraphics::TakeDownPictures() {
-  if (gKittyPictureFd < 0) return;
-  WriteAll(gKittyPictureFd, kKittyDeleteAll);
-  gKittyPictureFd = -1;
+  if (!kittyPictureUp_) return;
+  WriteAll(outFd_, kKittyDeleteAll);
+  kittyPictureUp_ = false;
 }
 
-}  // namespace korval::graphics
+}  // namespace korval::terminals

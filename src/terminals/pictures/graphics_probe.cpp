@@ -1,10 +1,10 @@
-#include "graphics/graphics_probe.h"
+#include "terminals/pictures/graphics_probe.h"
 
 #include <charconv>
 #include <chrono>
 #include <vector>
 
-namespace korval::graphics {
+namespace korval::terminals {
 namespace {
 
 // A terminal that speaks the kitty protocol answers our query with its id and "OK".
@@ -127,4 +127,4 @@ GraphicsChoice ChooseGraphics(const ProbeAnswers& answers) {
   return choice;
 }
 
-}  // namespace korval::graphics
+}  // namespace korval::terminals

@@ -1,7 +1,7 @@
 // The terminal is asked what pictures it shows: its answers are read however they come
 // (in pieces, mixed with typed keys, late or never), the right protocol and picture size
 // follow from them, and a real terminal device is given back as it was.
-#include "graphics/graphics_probe.h"
+#include "terminals/pictures/graphics_probe.h"
 
 #include <gtest/gtest.h>
 #include <pty.h>
@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "graphics/terminal_graphics.h"
+#include "terminals/pictures/terminal_graphics.h"
 
-namespace korval::graphics {
+namespace korval::terminals {
 namespace {
 
 // A terminal that answers with the pieces it is given, one per read, and then is silent.
@@ -228,4 +228,4 @@ TEST(TerminalProbe, WhatIsNoTerminalCannotBeAsked) {
 }
 
 }  // namespace
-}  // namespace korval::graphics
+}  // namespace korval::terminals

@@ -1,4 +1,4 @@
-#include "graphics/picture_encoding.h"
+#include "terminals/pictures/picture_encoding.h"
 
 #include <png.h>
 #include <sixel.h>
@@ -6,8 +6,11 @@
 #include <memory>
 #include <stdexcept>
 
-namespace korval::graphics {
+namespace korval::terminals {
 namespace {
+
+using graphics::Canvas;
+using graphics::kPalette;
 
 void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
   auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
@@ -79,4 +82,4 @@ std::string EncodeSixel(const Canvas& canvas) {
   return escape;
 }
 
-}  // namespace korval::graphics
+}  // namespace korval::terminals

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace korval::graphics {
+namespace korval::terminals {
 
 // What the terminal said.
 struct ProbeAnswers {
@@ -57,4 +57,4 @@ struct GraphicsChoice {
 // on the last row the terminal would scroll the picture's top away.
 GraphicsChoice ChooseGraphics(const ProbeAnswers& answers);
 
-}  // namespace korval::graphics
+}  // namespace korval::terminals

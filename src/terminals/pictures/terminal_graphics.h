@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "graphics/graphics_device.h"
-#include "graphics/graphics_probe.h"
+#include "terminals/pictures/graphics_probe.h"
 
-namespace korval::graphics {
+namespace korval::terminals {
 
 // How long the terminal has to answer; a local terminal answers within a few ms.
 inline constexpr int kProbeTimeoutMs = 250;
@@ -18,7 +18,7 @@ inline constexpr int kProbeTimeoutMs = 250;
 // not yet be in curses' hands. A window size the kernel knows comes before the answer.
 GraphicsChoice ProbeTerminalGraphics(int inFd, int outFd, int timeoutMs = kProbeTimeoutMs);
 
-class TerminalGraphics : public GraphicsDevice {
+class TerminalGraphics : public graphics::GraphicsDevice {
  public:
   // What the text screen must do around a picture: blank itself and hide the cursor
   // before it, and be redrawn whole after it.
@@ -29,19 +29,20 @@ class TerminalGraphics : public GraphicsDevice {
 
   TerminalGraphics(GraphicsChoice choice, int outFd, TextHooks hooks);
 
-  GraphicsStart Start() override;
-  void Show(const Canvas& canvas) override;
+  graphics::GraphicsStart Start() override;
+  void Show(const graphics::Canvas& canvas) override;
   void Close() override;
 
-  // Takes away a kitty picture still shown (the program ends while it is up); safe to
-  // call from the terminal's restore at any time.
-  static void TakeDownPictures();
+  // Takes away a kitty picture still shown (the program ends while it is up); does
+  // nothing when none is.
+  void TakeDownPictures();
 
  private:
   GraphicsChoice choice_;
   int outFd_;
   TextHooks hooks_;
   bool showing_ = false;
+  bool kittyPictureUp_ = false;  // a kitty picture stays until it is deleted
 };
 
-}  // namespace korval::graphics
+}  // namespace korval::terminals

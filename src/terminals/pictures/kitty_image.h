@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korval::graphics {
+namespace korval::terminals {
 
 // The most base64 characters one escape carries; a multiple of 4, as the protocol asks.
 inline constexpr size_t kKittyChunkLength = 4096;
@@ -21,4 +21,4 @@ std::string KittyShowPng(const std::vector<std::uint8_t>& png);
 // The escape that takes every picture of ours away.
 inline constexpr std::string_view kKittyDeleteAll = "\x1b_Ga=d,d=A,q=2\x1b\\";
 
-}  // namespace korval::graphics
+}  // namespace korval::terminals

@@ -1,7 +1,7 @@
 // A picture reaches the terminal with every pixel in its colour: the PNG file and the
 // sixel escape decode back to the canvas, the kitty escapes carry the PNG whole in
 // chunks the protocol allows, and the terminal device writes them where curses expects.
-#include "graphics/picture_encoding.h"
+#include "terminals/pictures/picture_encoding.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,12 +11,20 @@
 #include <cstdlib>
 #include <string>
 
-#include "graphics/kitty_image.h"
-#include "graphics/terminal_graphics.h"
 #include "support/png_decode.h"
+#include "terminals/pictures/kitty_image.h"
+#include "terminals/pictures/terminal_graphics.h"
 
-namespace korval::graphics {
+namespace korval::terminals {
 namespace {
+
+using graphics::Canvas;
+using graphics::GraphicsStart;
+using graphics::kBlue;
+using graphics::kPalette;
+using graphics::kWhite;
+using graphics::LineThickness;
+using graphics::Rgb;
 
 // Every palette colour in a band of its own, with a blue and white detail on top.
 Canvas Sample(int widthPx, int heightPx) {
@@ -169,7 +177,10 @@ struct DeviceRun {
   std::string written;
   std::string hooks;
 };
-DeviceRun RunDevice(PictureProtocol protocol, const Canvas& canvas) {
+// How the picture goes: closed by the program, or still up when the program ends.
+enum class Ending { kClosed, kProgramEnds };
+DeviceRun RunDevice(PictureProtocol protocol, const Canvas& canvas,
+                    Ending ending = Ending::kClosed) {
   int pipeEnds[2];
   EXPECT_EQ(pipe(pipeEnds), 0);
   fcntl(pipeEnds[1], F_SETPIPE_SZ, 1 << 20);
@@ -186,8 +197,13 @@ DeviceRun RunDevice(PictureProtocol protocol, const Canvas& canvas) {
   EXPECT_TRUE(start.started);
   EXPECT_EQ(start.widthPx, canvas.Width());
   device.Show(canvas);
-  device.Close();
-  device.Close();  // a second close does nothing more
+  if (ending == Ending::kClosed) {
+    device.Close();
+    device.Close();  // a second close does nothing more
+  } else {
+    device.TakeDownPictures();
+    device.TakeDownPictures();  // a picture comes down once
+  }
   close(pipeEnds[1]);
   char buffer[65536];
   for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
@@ -209,6 +225,17 @@ TEST(TerminalGraphicsDevice, PicturesGoAtTheTopLeftAndLeaveTheCursorThere) {
   EXPECT_EQ(kitty.hooks, "blank redraw ");
 }
 
+TEST(TerminalGraphicsDevice, AKittyPictureStillUpAsTheProgramEndsComesDownOnce) {
+  const Canvas canvas = Sample(64, 48);
+  const DeviceRun kitty = RunDevice(PictureProtocol::kKitty, canvas, Ending::kProgramEnds);
+  EXPECT_EQ(kitty.written,
+            "\x1b[H" + KittyShowPng(EncodePng(canvas)) + "\x1b[H" + std::string(kKittyDeleteAll));
+  EXPECT_EQ(kitty.hooks, "blank ");
+  // A sixel picture is painted into the cells; text written over it takes it away.
+  const DeviceRun sixel = RunDevice(PictureProtocol::kSixel, canvas, Ending::kProgramEnds);
+  EXPECT_EQ(sixel.written, "\x1b[H" + EncodeSixel(canvas) + "\x1b[H");
+}
+
 TEST(TerminalGraphicsDevice, WithoutPicturesItSaysWhyAndWritesNothing) {
   GraphicsChoice none;
   none.error = "the terminal cannot show sixel or kitty pictures";
@@ -227,4 +254,4 @@ TEST(TerminalGraphicsDevice, WithoutPicturesItSaysWhyAndWritesNothing) {
 }
 
 }  // namespace
-}  // namespace korval::graphics
+}  // namespace korval::terminals

@@ -8,13 +8,13 @@
 
 #include "graphics/canvas.h"
 
-namespace korval::graphics {
+namespace korval::terminals {
 
 // The canvas as a paletted PNG file. Throws std::runtime_error if libpng fails.
-std::vector<std::uint8_t> EncodePng(const Canvas& canvas);
+std::vector<std::uint8_t> EncodePng(const graphics::Canvas& canvas);
 
 // The canvas as one sixel escape (DCS ... ST), 7-bit. Throws std::runtime_error if
 // libsixel fails.
-std::string EncodeSixel(const Canvas& canvas);
+std::string EncodeSixel(const graphics::Canvas& canvas);
 
-}  // namespace korval::graphics
+}  // namespace korval::terminals

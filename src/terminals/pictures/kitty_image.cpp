@@ -1,8 +1,8 @@
-#include "graphics/kitty_image.h"
+#include "terminals/pictures/kitty_image.h"
 
 #include <algorithm>
 
-namespace korval::graphics {
+namespace korval::terminals {
 
 std::string Base64(const std::vector<std::uint8_t>& bytes) {
   static constexpr char kDigits[] =
@@ -39,4 +39,4 @@ std::string KittyShowPng(const std::vector<std::uint8_t>& png) {
   return escapes;
 }
 
-}  // namespace korval::graphics
+}  // namespace korval::terminals
