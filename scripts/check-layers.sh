@@ -2,6 +2,7 @@
 # Refuses an #include that points up or sideways between the layers of src/: every folder may
 # include itself and the layers below it, and a calculator never includes another calculator.
 # base, the rounding of figures, includes nothing of ours, and every layer may include it.
+# The fill arithmetic (*_fill.h, *_fill.cpp, blend_values.h) includes gas/ and base/ only.
 # Usage: check-layers.sh [SRC_DIR]   (prints each wrong include; exit status 1 if there is one)
 set -euo pipefail
 src=${1:-$(cd "$(dirname "$0")/../src" && pwd)}
