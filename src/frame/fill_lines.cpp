@@ -32,6 +32,11 @@ shell::Lines FillStepLines(const std::vector<FillStepView>& steps, const shell::
   shell::Lines lines;
   for (size_t i = 0; i < steps.size(); ++i) {
     const FillStepView& step = steps[i];
+    if (step.drain) {
+      lines.push_back(shell::AdditionLine(InReport(layout) ? step.reportHead : step.screenHead,
+                                          step.fromKpa - step.toKpa, step.toKpa, s, layout));
+      continue;
+    }
     lines.push_back(shell::AdditionLine(InReport(layout) ? step.reportHead : step.screenHead,
                                         step.toKpa - step.fromKpa, step.toKpa, s, layout));
     if (!step.sourceLine.empty()) lines.push_back(step.sourceLine);
@@ -40,6 +45,14 @@ shell::Lines FillStepLines(const std::vector<FillStepView>& steps, const shell::
         O2ContentsLine(last ? FillStage::kFinal : FillStage::kIntermediate, step.fO2After, layout));
   }
   return lines;
+}
+
+FillStepView DrainView(double fromKpa, double toKpa) {
+  return {.screenHead = " DRAIN : Out ",
+          .reportHead = " DRAIN  : Out ",
+          .fromKpa = fromKpa,
+          .toKpa = toKpa,
+          .drain = true};
 }
 
 }  // namespace korval::frame

@@ -27,6 +27,8 @@ std::string InitialPressureLine(double pressureKpa, const shell::Settings& setti
                                 shell::FigureLayout layout);
 
 // One step of a fill. The screen and the report spell the gas in fields of different widths.
+// A drain lets gas out before the first gas goes in: its line says how much comes out and the
+// pressure to let the cylinder down to, and no contents follow it (draining keeps the mix).
 struct FillStepView {
   std::string_view screenHead;  // " OXYGEN: Add "
   std::string_view reportHead;  // " OXYGEN : Add "
@@ -34,11 +36,20 @@ struct FillStepView {
   double toKpa = 0.0;           // the pressure to fill to
   std::string sourceLine;       // the gas's own line, " ( Nitrox 32.0 [%] O2 ) ", or none
   double fO2After = 0.0;        // the oxygen content after the step
+  bool drain = false;
 };
 
 // For every step its addition line, its source line where it has one, and the contents after
-// it; the last step's contents are the final contents.
+// it; the last step's contents are the final contents. A drain has its one line only.
 shell::Lines FillStepLines(const std::vector<FillStepView>& steps, const shell::Settings& settings,
                            shell::FigureLayout layout);
+
+// The drain before a fill, from the pressure the cylinder holds down to `toKpa`:
+// " DRAIN : Out   53[bar] to :  147[bar]".
+FillStepView DrainView(double fromKpa, double toKpa);
+
+// " Cannot be made from these gases": said in place of the steps of a goal that no start, not
+// even an empty cylinder, lets these gases make.
+inline constexpr std::string_view kCannotBeMade = " Cannot be made from these gases";
 
 }  // namespace korval::frame
