@@ -52,6 +52,8 @@ FillStepView DrainView(double fromKpa, double toKpa) {
           .reportHead = " DRAIN  : Out ",
           .fromKpa = fromKpa,
           .toKpa = toKpa,
+          .sourceLine = {},
+          .fO2After = 0.0,
           .drain = true};
 }
 
