@@ -61,7 +61,8 @@ TEST(DrainTest, DrainedPressureIsRoundedDownToAWholeUnit) {
   } cases[] = {
       {"147.06 bar", 100.0 / 136, ideal200, FillTemperature, kIdealGas, 100, 14700},
       {"exactly 147 bar", 0.735, ideal200, FillTemperature, kIdealGas, 100, 14700},
-      {"exactly 3 bar", 0.015, ideal200, FillTemperature, kIdealGas, 100, 300},
+      // 0.145 x 20000 comes out 2899.9999999999995 kPa, which is 29 bar.
+      {"exactly 29 bar", 0.145, ideal200, FillTemperature, kIdealGas, 100, 2900},
       // 3000 psi x 100 / 136 = 2205.88 psi; in bar the same gas stands at 152.2 bar.
       {"2205.88 psi", 100.0 / 136, ideal3000Psi, FillTemperature, kIdealGas, 6.9, 2205 * 6.9},
       {"152.2 bar", 100.0 / 136, ideal3000Psi, FillTemperature, kIdealGas, 100, 15200},
@@ -84,9 +85,11 @@ TEST(DrainTest, RealGasDrainedPressureHoldsNoMoreThanTheKeptAmount) {
   const double initial = MixMolarDensity(20000, FillTemperature, kNitrox32, kRealGas);
   for (double k : {0.5, 0.735, 0.9}) {
     const double kept = k * initial;
-    const double drained = DrainedPressureKpa(k, initial, kNitrox32, FillTemperature, kRealGas, 100);
+    const double drained =
+        DrainedPressureKpa(k, initial, kNitrox32, FillTemperature, kRealGas, 100);
     EXPECT_EQ(std::fmod(drained, 100), 0) << "case k " << k;
-    EXPECT_LE(MixMolarDensity(drained, FillTemperature, kNitrox32, kRealGas), kept) << "case k " << k;
+    EXPECT_LE(MixMolarDensity(drained, FillTemperature, kNitrox32, kRealGas), kept)
+        << "case k " << k;
     EXPECT_GT(MixMolarDensity(drained + 100, FillTemperature, kNitrox32, kRealGas), kept)
         << "case k " << k;
   }
@@ -97,9 +100,8 @@ TEST(DrainTest, AFigureThatIsNotANumberIsRefused) {
   const KeptLinear additions[] = {{nan, -1.0}};
   EXPECT_EQ(testing::FaultOf([&] { LargestKeptShare(additions, 0.0); }),
             CalcFault::kInvalidOperation);
-  EXPECT_EQ(testing::FaultOf([&] {
-              DrainedPressureKpa(nan, 8.0, kNitrox32, FillTemperature, kIdealGas, 100);
-            }),
+  EXPECT_EQ(testing::FaultOf(
+                [&] { DrainedPressureKpa(nan, 8.0, kNitrox32, FillTemperature, kIdealGas, 100); }),
             CalcFault::kInvalidOperation);
 }
 

@@ -184,9 +184,9 @@ AnyGasFill Steps(const AnyGasInputs& in, const Balance& b, FillOutcome outcome,
       step.contents = {Showable(Divide(held.o2, step.amount)),
                        Showable(Divide(held.he, step.amount)),
                        Showable(Divide(held.n2, step.amount))};
-      step.pressureKpa = Showable(
-          gas::SolveMixPressure(step.amount, step.contents, in.fillTemperatureK, in.model)
-              .PressureKpa);
+      step.pressureKpa =
+          Showable(gas::SolveMixPressure(step.amount, step.contents, in.fillTemperatureK, in.model)
+                       .PressureKpa);
     } else {
       // Nothing added to an empty cylinder: it holds, as far as it holds anything, the gas
       // that was to be added, at no pressure.
@@ -224,9 +224,8 @@ AnyGasFill CalculateAnyGasFill(const AnyGasInputs& in) {
   const Balance now = BalanceFrom(in, in.initialPressureKpa);
   if (!now.keptShare) return CannotBeMade();
   if (IsPlainFill(now)) return Steps(in, now, FillOutcome::kPlainFill, in.initialPressureKpa);
-  const double drainedKpa =
-      gas::DrainedPressureKpa(*now.keptShare, now.presentAmount, in.initial, in.useTemperatureK,
-                              in.model, in.kpaPerUnit);
+  const double drainedKpa = gas::DrainedPressureKpa(*now.keptShare, now.presentAmount, in.initial,
+                                                    in.useTemperatureK, in.model, in.kpaPerUnit);
   // The steps from the figure the blender drains to. It keeps a little less than the
   // largest share, which a step that needs the kept gas may not allow: then no whole
   // figure works.

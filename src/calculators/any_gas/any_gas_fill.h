@@ -31,8 +31,8 @@
 namespace korval::any_gas {
 
 // The reference state of free gas, and the international foot cubed.
-inline constexpr double kFreeGasPressureKpa = 101.325;    // 1 standard atmosphere
-inline constexpr double kFreeGasTemperatureK = 288.15;    // 15 C
+inline constexpr double kFreeGasPressureKpa = 101.325;              // 1 standard atmosphere
+inline constexpr double kFreeGasTemperatureK = 288.15;              // 15 C
 inline constexpr double kCubicMetresPerCubicFoot = 0.028316846592;  // 0.3048 m cubed
 
 // One source gas, with its price per m3 of free gas where one is known.

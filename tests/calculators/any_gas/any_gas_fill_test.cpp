@@ -365,6 +365,33 @@ TEST(AnyGasFillTest, RealGasTwoGasesLandOnTheGoalPressure) {
   EXPECT_NEAR(topUp.steps[1].pressureKpa, 20000, 0.01);
 }
 
+TEST(AnyGasFillTest, RealGasGoalsThatAGasMeetsExactlyArePlainFills) {
+  // The balances leave residues of about 1e-17 for a step that adds nothing, either side of
+  // 0: such a step adds exactly nothing, and nothing is drained for it.
+  const GasComposition heliair{0.209 * 0.6, 0.4, 0.791 * 0.6};  // 40 % helium, 60 % air
+  struct Case {
+    const char* name;
+    AnyGasInputs inputs;
+    size_t nothingStep;  // the step that adds nothing
+  } cases[] = {
+      {"heliair from helium, oxygen, air",
+       Inputs(0, {}, 200, heliair, {kHelium, kOxygen, kAir}, kRealGas), 1},
+      {"heliair onto 50 bar of air",
+       Inputs(50, kAir, 200, heliair, {kHelium, kOxygen, kAir}, kRealGas), 1},
+      {"37 to 211 bar of air from oxygen and air",
+       Inputs(37, kAir, 211, kAir, {kOxygen, kAir}, kRealGas), 0},
+  };
+  for (const Case& c : cases) {
+    const AnyGasFill fill = CalculateAnyGasFill(c.inputs);
+    ASSERT_EQ(fill.outcome, FillOutcome::kPlainFill) << "case " << c.name;
+    const size_t i = c.nothingStep;
+    EXPECT_EQ(fill.steps[i].addedAmount, 0) << "case " << c.name;
+    const double before = i == 0 ? c.inputs.initialPressureKpa : fill.steps[i - 1].pressureKpa;
+    EXPECT_NEAR(fill.steps[i].pressureKpa, before, 0.01) << "case " << c.name;
+    EXPECT_NEAR(fill.steps.back().pressureKpa, c.inputs.goalPressureKpa, 0.01) << "case " << c.name;
+  }
+}
+
 TEST(AnyGasFillTest, RealGasStepThatAddsNothingToAnEmptyCylinder) {
   // The helium step holds no gas: no pressure to solve for, and no 0 / 0 contents.
   const AnyGasFill fill =
