@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gas/calc_error.h"
+#include "gas/compressibility.h"
 #include "gas/mix_pressure.h"
 
 namespace korval::gas {
@@ -46,6 +47,43 @@ double DrainedPressureKpa(double keptShare, double initialAmount, const GasCompo
   const double pressureKpa = SolveMixPressure(kept, initialMix, temperatureK, model).PressureKpa;
   const double units = std::floor(Divide(pressureKpa, kpaPerUnit) + kWholeUnitSlack);
   return units > 0.0 ? units * kpaPerUnit : 0.0;
+}
+
+namespace {
+
+bool EveryAdditionServes(const std::vector<double>& additions, double tolerance) {
+  for (double add : additions) {
+    if (!(add >= -tolerance)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+DrainPlan PlanDrain(const AdditionsAt& additionsAt, double tolerance, double initialAmount,
+                    const GasComposition& initialMix, double initialPressureKpa,
+                    double temperatureK, GasModel model, double kpaPerUnit) {
+  const std::vector<double> asItIs = additionsAt(1.0);
+  if (EveryAdditionServes(asItIs, tolerance)) {
+    return {FillOutcome::kPlainFill, initialPressureKpa};
+  }
+  const std::vector<double> fromEmpty = additionsAt(0.0);
+  std::vector<KeptLinear> linear;
+  for (size_t i = 0; i < asItIs.size(); ++i) {
+    linear.push_back({fromEmpty[i], Finite(asItIs[i] - fromEmpty[i])});
+  }
+  const std::optional<double> kept =
+      initialAmount > 0.0 ? LargestKeptShare(linear, tolerance) : std::nullopt;
+  if (!kept) return {FillOutcome::kCannotBeMade, initialPressureKpa};
+  const double drainedKpa =
+      DrainedPressureKpa(*kept, initialAmount, initialMix, temperatureK, model, kpaPerUnit);
+  // What the shown pressure keeps, which is what the blender will fill from.
+  const double keptAmount =
+      drainedKpa > 0.0 ? MixMolarDensity(drainedKpa, temperatureK, initialMix, model) : 0.0;
+  if (!EveryAdditionServes(additionsAt(keptAmount / initialAmount), tolerance)) {
+    return {FillOutcome::kCannotBeMade, initialPressureKpa};
+  }
+  return {FillOutcome::kDrainFirst, drainedKpa};
 }
 
 }  // namespace korval::gas

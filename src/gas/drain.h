@@ -9,8 +9,10 @@
 // Units: pressures in kPa, temperatures in K, amounts in kmol per m3 of cylinder.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "gas/gas_composition.h"
 #include "gas/gas_model.h"
@@ -51,5 +53,31 @@ std::optional<double> LargestKeptShare(std::span<const KeptLinear> additions, do
 // Throws CalcError as SolveMixPressure does, and for a share or amount that is not finite.
 double DrainedPressureKpa(double keptShare, double initialAmount, const GasComposition& initialMix,
                           double temperatureK, GasModel model, double kpaPerUnit);
+
+// How a fill starts, once its goal and gases are known.
+enum class FillOutcome {
+  kPlainFill,     // every gas is added to the cylinder as it is
+  kDrainFirst,    // the cylinder is let down to a pressure first
+  kCannotBeMade,  // no start, not even an empty cylinder, reaches the goal with these gases
+};
+
+struct DrainPlan {
+  FillOutcome outcome = FillOutcome::kPlainFill;
+  double startPressureKpa = 0.0;  // the cylinder's own pressure, or the one to drain to
+};
+
+// What a fill's steps add, each of them, when `keptShare` of the cylinder's present gas is
+// kept: mole balances, so linear in the share.
+using AdditionsAt = std::function<std::vector<double>(double keptShare)>;
+
+// The start of a fill whose steps add `additionsAt(k)` from a cylinder holding `initialAmount`
+// of `initialMix` at `initialPressureKpa`: as it is when every step adds a non-negative amount
+// (within `tolerance`); else drained to DrainedPressureKpa, whose share kept is checked once
+// more, since it is rounded down to a whole display unit; else, or when that share no longer
+// serves, kCannotBeMade. An empty cylinder (amount 0) is never drained.
+// Throws CalcError as DrainedPressureKpa and MixMolarDensity do.
+DrainPlan PlanDrain(const AdditionsAt& additionsAt, double tolerance, double initialAmount,
+                    const GasComposition& initialMix, double initialPressureKpa,
+                    double temperatureK, GasModel model, double kpaPerUnit);
 
 }  // namespace korval::gas
