@@ -4,9 +4,10 @@
 // Three gases meet the goal's oxygen, helium and nitrogen exactly: a 3 x 3 system of mole
 // balances. Two gases meet the goal's pressure and its oxygen; the helium is whatever they
 // give, and the goal amount is that of the mix they give (in Real Gas not quite that of
-// the mix asked for, when its helium differs). When some gas would have to be added in a negative
-// amount, the cylinder is drained first (gas::LargestKeptShare) to a whole display unit, and the
-// fill is computed again from that pressure, so the plan is exactly what the blender will do.
+// the mix asked for, when its helium differs). When some gas would have to be added in a
+// negative amount, the cylinder is drained first (gas::LargestKeptShare) to a whole
+// display unit, and the fill is computed again from that pressure, so the plan is exactly
+// what the blender will do.
 //
 // Temperatures: the goal and the contents before the fill belong to the temperature of
 // use (the cylinder is read before the fill warms it, and the goal is what it must hold
