@@ -121,8 +121,10 @@ struct Balance {
   std::optional<double> keptShare;
 };
 
-// Two gases do not give the goal's helium, so the goal amount is that of the mix they do
-// give at the goal pressure; it is found by a few passes, each taking the mix of the last.
+// Two gases need not give the helium asked for, so their goal amount is that of the mix
+// they do give, at the goal pressure: in Real Gas its compressibility is not the asked
+// mix's. It is found by a few passes, each taking the mix of the last (in Ideal Gas, and
+// when the gases give the helium asked for, the first pass settles it).
 constexpr int kMaxGoalAmountPasses = 100;
 constexpr double kGoalAmountSettled = 1e-12;
 

@@ -2,10 +2,12 @@
 // added in a chosen order to what the cylinder holds, in amounts of gas.
 //
 // Three gases meet the goal's oxygen, helium and nitrogen exactly: a 3 x 3 system of mole
-// balances. Two gases meet the goal's total amount and its oxygen; the helium is whatever
-// they give. When some gas would have to be added in a negative amount, the cylinder is
-// drained first (gas::LargestKeptShare) to a whole display unit, and the fill is computed
-// again from that pressure, so the plan is exactly what the blender will do.
+// balances. Two gases meet the goal's pressure and its oxygen; the helium is whatever they
+// give, and the goal amount is that of the mix they give (in Real Gas not quite that of
+// the mix asked for, when its helium differs). When some gas would have to be added in a
+// negative amount, the cylinder is drained first (gas::LargestKeptShare) to a whole
+// display unit, and the fill is computed again from that pressure, so the plan is exactly
+// what the blender will do.
 //
 // Temperatures: the goal and the contents before the fill belong to the temperature of
 // use (the cylinder is read before the fill warms it, and the goal is what it must hold
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "gas/compressibility.h"
+#include "gas/drain.h"
 #include "gas/gas_composition.h"
 #include "gas/gas_model.h"
 
@@ -56,11 +59,8 @@ struct AnyGasInputs {
   std::optional<double> waterVolumeCubicMetres;  // free gas and cost only when known
 };
 
-enum class FillOutcome {
-  kPlainFill,     // every gas is added, nothing let out
-  kDrainFirst,    // let the cylinder down to drainedPressureKpa, then add the gases
-  kCannotBeMade,  // no start, not even an empty cylinder, reaches the goal with these gases
-};
+// As every fill says how it starts: kDrainFirst lets the cylinder down to drainedPressureKpa.
+using gas::FillOutcome;
 
 // The cylinder after one source gas has been added.
 struct FillStep {

@@ -72,11 +72,10 @@ TEST(NitroxDrainTest, TheLinesStartWithTheDrain) {
   const shell::Settings metric{.model = kIdealGas};
   const NitroxFillResult fill = PlanNitroxFill(Fill(32, 200, 50, 200), 0, kIdealGas, 100);
   EXPECT_EQ(NitroxFillLines(fill, metric, shell::FigureLayout::kScreen),
-            (shell::Lines{" DRAIN : Out   53[bar] to :  147[bar]",
-                          " OXYGEN: Add   53[bar] to :  200[bar]",
-                          " Intermediate O2 contents :  50.01[%]",
-                          " AIR   : Add    0[bar] to :  200[bar]",
-                          " Final O2 contents        :  50.00[%]"}));
+            (shell::Lines{
+                " DRAIN : Out   53[bar] to :  147[bar]", " OXYGEN: Add   53[bar] to :  200[bar]",
+                " Intermediate O2 contents :  50.01[%]", " AIR   : Add    0[bar] to :  200[bar]",
+                " Final O2 contents        :  50.00[%]"}));
   const shell::Lines report = NitroxFillLines(fill, metric, shell::FigureLayout::kReport);
   EXPECT_EQ(report.front(), " DRAIN  : Out   53 [bar] to :  147 [bar]");
   EXPECT_EQ(report[1], " OXYGEN : Add   53 [bar] to :  200 [bar]");
