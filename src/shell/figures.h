@@ -31,12 +31,15 @@ inline std::string DepthFigure(double metres, const Settings& s, int width, int 
 enum class FigureLayout { kScreen, kReport };
 
 // One step of a fill: `head` (" HELIUM: Add "), the pressure to add and the pressure to
-// fill to, both in whole units: " HELIUM: Add   47[bar] to :   47[bar]".
+// fill to, both in whole units: " HELIUM: Add   47[bar] to :   47[bar]". A step that adds
+// nothing reads 0, never "-0": the difference of two equal pressures can come out a hair
+// below zero, and a blender reads a minus sign as gas to let out.
 inline std::string AdditionLine(std::string_view head, double addedKpa, double toKpa,
                                 const Settings& s, FigureLayout layout) {
   const std::string unit = (layout == FigureLayout::kReport ? " [" : "[") + s.PressureUnit() + "]";
-  return std::string(head) + PressureFigure(addedKpa, s, 4, 0) + unit +
-         " to : " + PressureFigure(toKpa, s, 4, 0) + unit;
+  std::string added = PressureFigure(addedKpa, s, 4, 0);
+  if (added == "  -0") added = "   0";
+  return std::string(head) + added + unit + " to : " + PressureFigure(toKpa, s, 4, 0) + unit;
 }
 
 }  // namespace korval::shell

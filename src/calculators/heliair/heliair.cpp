@@ -85,25 +85,29 @@ void CalculateHeliairFill(frame::Desk<HeliairRun>& desk) {
   inputs.goal = start.goal;
   inputs.goalPressureKpa = start.goalPressureKpa;
   const double depthMetres = desk.run.dive ? desk.run.dive->defined.particulars.depthMetres : 0.0;
-  const HeliairFillResult fill =
-      HeliairFill(inputs, depthMetres, s.NarcoticOxygenFactor(), s.model);
+  const HeliairFillResult fill = PlanHeliairFill(inputs, depthMetres, s.NarcoticOxygenFactor(),
+                                                 s.model, 100 * s.BarPerPressureUnit());
   desk.run.fill = fill;
   con.LineEnd();
-  frame::WriteLines(
-      con, frame::FillStepLines(HeliairStepViews(fill), s, shell::FigureLayout::kScreen), false);
+  frame::WriteLines(con, HeliairFillLines(fill, s, shell::FigureLayout::kScreen), false);
   desk.Select(frame::Pane::kResult).Clear();
+  // No mix was made of a goal that cannot be, so none is described.
+  if (fill.outcome == gas::FillOutcome::kCannotBeMade) return;
   frame::WriteLines(con, MixedHeliairLines(fill, s));
 }
 
 }  // namespace
 
-std::vector<frame::FillStepView> HeliairStepViews(const HeliairFillResult& fill) {
-  return {
-      {" HELIUM: Add ", " HELIUM : Add ", fill.inputs.initialPressureKpa,
-       fill.heliumStagePressureKpa, "", fill.heliumStageO2Fraction},
+shell::Lines HeliairFillLines(const HeliairFillResult& fill, const shell::Settings& settings,
+                              shell::FigureLayout layout) {
+  const std::vector<frame::FillStepView> steps = {
+      {" HELIUM: Add ", " HELIUM : Add ", fill.startPressureKpa, fill.heliumStagePressureKpa, "",
+       fill.heliumStageO2Fraction},
       {" AIR   : Add ", " AIR    : Add ", fill.heliumStagePressureKpa, fill.airStagePressureKpa, "",
        fill.mixed.fO2},
   };
+  return frame::PlannedFillLines(fill.outcome, fill.inputs.initialPressureKpa,
+                                 fill.startPressureKpa, steps, settings, layout);
 }
 
 const frame::Calculator<HeliairRun>& HeliairCalculator() {

@@ -39,8 +39,10 @@ shell::Lines MixedHeliairLines(const HeliairFillResult& fill, const shell::Setti
 // sections that the run holds.
 shell::Lines HeliairReport(const HeliairRun& run, const shell::Settings& settings);
 
-// The two steps of a fill, helium then air, as the fill pane and the report write them.
-std::vector<frame::FillStepView> HeliairStepViews(const HeliairFillResult& fill);
+// The steps of a fill, helium then air, after the drain where it begins with one, as the
+// fill pane and the report write them; or the one line of a goal that cannot be made.
+shell::Lines HeliairFillLines(const HeliairFillResult& fill, const shell::Settings& settings,
+                              shell::FigureLayout layout);
 
 // Main-menu item 2.
 const frame::Calculator<HeliairRun>& HeliairCalculator();

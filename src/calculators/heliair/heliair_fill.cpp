@@ -1,8 +1,11 @@
 #include "calculators/heliair/heliair_fill.h"
 
+#include <cmath>
+
 #include "base/rounding.h"
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "gas/drain.h"
 #include "gas/mix_pressure.h"
 
 namespace korval::heliair {
@@ -102,8 +105,14 @@ HeliairFillResult HeliairFill(const HeliairFillInputs& inputs, double depthMetre
   const double nO21 = nO2Initial;
   const double nN21 = nN2Initial;
   const double n1 = Showable(nHe1 + nO21 + nN21);
-  const gas::GasComposition x1{Divide(nO21, n1), Divide(nHe1, n1), Divide(nN21, n1)};
-  const double p1 = HeliairPressureKpa(n1, x1, gasModel);
+  gas::GasComposition x1{0.0, 1.0, 0.0};
+  double p1 = 0.0;
+  // An empty cylinder that the helium stage adds nothing to (a goal without helium) still
+  // holds nothing, at no pressure; its contents are the helium it would hold.
+  if (!(std::fabs(n1) <= gas::NegativeAdditionTolerance(nGoal))) {
+    x1 = {Divide(nO21, n1), Divide(nHe1, n1), Divide(nN21, n1)};
+    p1 = HeliairPressureKpa(n1, x1, gasModel);
+  }
 
   // Air stage: exactly the missing nitrogen, with the oxygen air carries along.
   const double nHe2 = nHe1;
@@ -115,12 +124,45 @@ HeliairFillResult HeliairFill(const HeliairFillInputs& inputs, double depthMetre
 
   HeliairFillResult result;
   result.inputs = inputs;
+  result.startPressureKpa = inputs.initialPressureKpa;
   result.heliumStagePressureKpa = p1;
   result.heliumStageO2Fraction = x1.fO2;
   result.airStagePressureKpa = p2;
   result.mixed = x2;
   result.depthMetres = depthMetres;
   result.atDepth = gas::MixAtDepth(depthMetres, narcoticOxygenFactor, x2);
+  return result;
+}
+
+std::vector<double> HeliairAdditions(const HeliairFillInputs& inputs, double keptShare,
+                                     gas::GasModel gasModel) {
+  const double nKept = keptShare * InitialHeliairAmount(inputs, gasModel);
+  const double nGoal = HeliairAmount(inputs.goalPressureKpa, inputs.goal, gasModel);
+  return {Showable(inputs.goal.fHe * nGoal - inputs.initial.fHe * nKept),
+          Showable(inputs.goal.fN2 * nGoal - inputs.initial.fN2 * nKept)};
+}
+
+HeliairFillResult PlanHeliairFill(const HeliairFillInputs& inputs, double depthMetres,
+                                  double narcoticOxygenFactor, gas::GasModel gasModel,
+                                  double kpaPerUnit) {
+  const double nGoal = HeliairAmount(inputs.goalPressureKpa, inputs.goal, gasModel);
+  const gas::DrainPlan plan = gas::PlanDrain(
+      [&](double k) { return HeliairAdditions(inputs, k, gasModel); },
+      gas::NegativeAdditionTolerance(nGoal), InitialHeliairAmount(inputs, gasModel), inputs.initial,
+      inputs.initialPressureKpa, gas::FillTemperature, gasModel, kpaPerUnit);
+  HeliairFillResult result;
+  if (plan.outcome == gas::FillOutcome::kCannotBeMade) {
+    result.inputs = inputs;
+    result.depthMetres = depthMetres;
+  } else {
+    HeliairFillInputs start = inputs;
+    start.initialPressureKpa = plan.startPressureKpa;
+    if (start.initialPressureKpa == 0.0) start.bottle = gas::Bottle::kEmpty;
+    result = HeliairFill(start, depthMetres, narcoticOxygenFactor, gasModel);
+    result.inputs = inputs;
+  }
+  result.outcome = plan.outcome;
+  result.startPressureKpa = plan.startPressureKpa;
   return result;
 }
 

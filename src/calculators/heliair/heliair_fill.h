@@ -6,8 +6,11 @@
 // kmol per m3 of cylinder, contents and shares as fractions. Nothing here touches the screen.
 #pragma once
 
+#include <vector>
+
 #include "gas/bottle.h"
 #include "gas/dive_mix.h"
+#include "gas/drain.h"
 #include "gas/gas_composition.h"
 #include "gas/gas_model.h"
 
@@ -47,7 +50,9 @@ struct HeliairFillInputs {
 
 // The two stages of the fill and the mixed heliair at the depth the fill was evaluated for.
 struct HeliairFillResult {
-  HeliairFillInputs inputs;
+  HeliairFillInputs inputs;  // as typed: the cylinder before any drain
+  gas::FillOutcome outcome = gas::FillOutcome::kPlainFill;
+  double startPressureKpa = 0.0;        // where the helium stage starts: after the drain
   double heliumStagePressureKpa = 0.0;  // P1: fill helium up to this
   double heliumStageO2Fraction = 0.0;   // xO2 after the helium stage
   double airStagePressureKpa = 0.0;     // P2: then air up to this
@@ -75,5 +80,19 @@ double InitialHeliairAmount(const HeliairFillInputs& inputs, gas::GasModel gasMo
 // gas, or a pressure does not settle.
 HeliairFillResult HeliairFill(const HeliairFillInputs& inputs, double depthMetres,
                               double narcoticOxygenFactor, gas::GasModel gasModel);
+
+// What the helium stage and the air add (the helium, and the nitrogen air brings), kmol/m3,
+// when `keptShare` of the cylinder's heliair is kept.
+std::vector<double> HeliairAdditions(const HeliairFillInputs& inputs, double keptShare,
+                                     gas::GasModel gasModel);
+
+// The fill a blender can carry out: HeliairFill as typed when both stages add gas; when one
+// would add a negative amount (more helium or more pressure than the goal), the drain to a
+// whole display unit of `kpaPerUnit` kPa first and HeliairFill from there; or kCannotBeMade,
+// with no stages. `inputs` stays the cylinder as typed.
+// Throws gas::CalcError as HeliairFill does.
+HeliairFillResult PlanHeliairFill(const HeliairFillInputs& inputs, double depthMetres,
+                                  double narcoticOxygenFactor, gas::GasModel gasModel,
+                                  double kpaPerUnit);
 
 }  // namespace korval::heliair

@@ -52,7 +52,8 @@ shell::Lines FillSection(const HeliairFillResult& fill, bool atDive, const shell
   } else {
     Append(lines, {" The bottle to be filled is empty", ""});
   }
-  Append(lines, frame::FillStepLines(HeliairStepViews(fill), s, shell::FigureLayout::kReport));
+  Append(lines, HeliairFillLines(fill, s, shell::FigureLayout::kReport));
+  if (fill.outcome == gas::FillOutcome::kCannotBeMade) return lines;
   Append(lines, {
                     "",
                     " You have now mixed HeliAir : " + Share(fill.mixed.fHe) + " [%] He /  " +
