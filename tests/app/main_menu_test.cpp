@@ -17,12 +17,6 @@ using Rows = std::vector<std::string>;
 
 constexpr const char* kMetricIdealGas = "1\r\n2\r\n0\r\n";
 
-// `rows` followed by empty rows up to `height`.
-Rows Padded(Rows rows, size_t height) {
-  rows.resize(height);
-  return rows;
-}
-
 TEST(MainMenu, EachBlendingItemIntroducesItsCalculator) {
   const Rows helioxNitrox = {
       " TRIMIX by blending HELIOX and NITROX",
@@ -61,8 +55,9 @@ TEST(MainMenu, EachBlendingItemIntroducesItsCalculator) {
     ProgramRun run;
     run.dir.Write("DEFAULT.DAT", kMetricIdealGas);
     run.Run(std::string(kPastWelcome) + c.item + "\n");
-    Rows rows = run.ShownRows(-1);
-    EXPECT_EQ(rows, Padded(c.expected, 25)) << "case item " << c.item;
+    Rows expected = c.expected;
+    expected.resize(25);  // the rows below the introduction are empty
+    EXPECT_EQ(run.ShownRows(-1), expected) << "case item " << c.item;
   }
 }
 
