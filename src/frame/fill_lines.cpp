@@ -47,6 +47,16 @@ shell::Lines FillStepLines(const std::vector<FillStepView>& steps, const shell::
   return lines;
 }
 
+shell::Lines PlannedFillLines(gas::FillOutcome outcome, double initialKpa, double startKpa,
+                              std::vector<FillStepView> steps, const shell::Settings& settings,
+                              shell::FigureLayout layout) {
+  if (outcome == gas::FillOutcome::kCannotBeMade) return {std::string(kCannotBeMade)};
+  if (outcome == gas::FillOutcome::kDrainFirst) {
+    steps.insert(steps.begin(), DrainView(initialKpa, startKpa));
+  }
+  return FillStepLines(steps, settings, layout);
+}
+
 FillStepView DrainView(double fromKpa, double toKpa) {
   return {.screenHead = " DRAIN : Out ",
           .reportHead = " DRAIN  : Out ",

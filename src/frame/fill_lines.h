@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gas/drain.h"
 #include "shell/figures.h"
 #include "shell/lines.h"
 #include "shell/settings.h"
@@ -51,5 +52,11 @@ FillStepView DrainView(double fromKpa, double toKpa);
 // " Cannot be made from these gases": said in place of the steps of a goal that no start, not
 // even an empty cylinder, lets these gases make.
 inline constexpr std::string_view kCannotBeMade = " Cannot be made from these gases";
+
+// A fill as planned: its steps from `startKpa`, after a drain from `initialKpa` where the plan
+// begins with one; or kCannotBeMade alone.
+shell::Lines PlannedFillLines(gas::FillOutcome outcome, double initialKpa, double startKpa,
+                              std::vector<FillStepView> steps, const shell::Settings& settings,
+                              shell::FigureLayout layout);
 
 }  // namespace korval::frame

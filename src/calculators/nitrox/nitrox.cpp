@@ -141,8 +141,8 @@ NitroxFillInputs InputsOf(const frame::TwoStageFillStart& start) {
 
 std::vector<frame::FillStepView> StepViews(const NitroxFillResult& fill) {
   return {
-      {" OXYGEN: Add ", " OXYGEN : Add ", fill.inputs.initialPressureKpa,
-       fill.oxygenStagePressureKpa, "", fill.oxygenStageO2Fraction},
+      {" OXYGEN: Add ", " OXYGEN : Add ", fill.startPressureKpa, fill.oxygenStagePressureKpa, "",
+       fill.oxygenStageO2Fraction},
       {" AIR   : Add ", " AIR    : Add ", fill.oxygenStagePressureKpa, fill.airStagePressureKpa, "",
        fill.mixed.fO2},
   };
@@ -168,12 +168,17 @@ void CalculateNitroxFill(frame::Desk<NitroxRun>& desk) {
   const shell::Settings& s = desk.settings;
   const NitroxFillInputs inputs = InputsOf(frame::AskTwoStageFill(con, s, kFillDialogue));
   const double depthMetres = desk.run.dive ? desk.run.dive->particulars.depthMetres : 0.0;
-  const NitroxFillResult fill = NitroxFill(inputs, depthMetres, s.model);
+  const NitroxFillResult fill =
+      PlanNitroxFill(inputs, depthMetres, s.model, 100 * s.BarPerPressureUnit());
   desk.run.fill = fill;
   con.LineEnd();
-  frame::WriteLines(con, frame::FillStepLines(StepViews(fill), s, shell::FigureLayout::kScreen),
-                    false);
-  ShowNitroxMixed(desk.Select(frame::Pane::kResult), fill, s);
+  frame::WriteLines(con, NitroxFillLines(fill, s, shell::FigureLayout::kScreen), false);
+  Console& result = desk.Select(frame::Pane::kResult);
+  if (fill.outcome == gas::FillOutcome::kCannotBeMade) {
+    result.Clear();  // no mix was made, so none is described
+    return;
+  }
+  ShowNitroxMixed(result, fill, s);
 }
 
 shell::Lines MenuLines(const NitroxRun&) {
@@ -192,8 +197,10 @@ shell::Lines IdealNitroxLines(const NitroxAtDepth& ideal, const shell::Settings&
   return lines;
 }
 
-std::vector<frame::FillStepView> NitroxStepViews(const NitroxFillResult& fill) {
-  return StepViews(fill);
+shell::Lines NitroxFillLines(const NitroxFillResult& fill, const shell::Settings& settings,
+                             shell::FigureLayout layout) {
+  return frame::PlannedFillLines(fill.outcome, fill.inputs.initialPressureKpa,
+                                 fill.startPressureKpa, StepViews(fill), settings, layout);
 }
 
 const frame::Calculator<NitroxRun>& NitroxCalculator() {

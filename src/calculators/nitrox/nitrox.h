@@ -34,8 +34,10 @@ shell::Lines NitroxReport(const NitroxRun& run, const shell::Settings& settings)
 // The ideal blend as rows 2 to 5 of its pane show it: contents, ppO2 and EAD.
 shell::Lines IdealNitroxLines(const NitroxAtDepth& ideal, const shell::Settings& settings);
 
-// The two steps of a fill, oxygen then air, as the fill pane and the report write them.
-std::vector<frame::FillStepView> NitroxStepViews(const NitroxFillResult& fill);
+// The steps of a fill, oxygen then air, after the drain where it begins with one, as the
+// fill pane and the report write them; or the one line of a goal that cannot be made.
+shell::Lines NitroxFillLines(const NitroxFillResult& fill, const shell::Settings& settings,
+                             shell::FigureLayout layout);
 
 // Main-menu item 1.
 const frame::Calculator<NitroxRun>& NitroxCalculator();

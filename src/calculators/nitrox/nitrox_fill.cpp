@@ -1,7 +1,10 @@
 #include "calculators/nitrox/nitrox_fill.h"
 
+#include <cmath>
+
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "gas/drain.h"
 #include "gas/mix_pressure.h"
 
 namespace korval::nitrox {
@@ -68,9 +71,16 @@ NitroxFillResult NitroxFill(const NitroxFillInputs& inputs, double depthMetres,
   const double nO2Stage1 = Showable(nO2Initial + addO2 - gas::AirOxygenRatio * addN2);
   const double nN2Stage1 = nN2Initial;
   const double nStage1 = nO2Stage1 + nN2Stage1;
-  const double xO2Stage1 = Showable(Divide(nO2Stage1, nStage1));
-  const double xN2Stage1 = Showable(Divide(nN2Stage1, nStage1));
-  const double pStage1 = Showable(NitroxPressureKpa(nStage1, xO2Stage1, xN2Stage1, gasModel));
+  double xO2Stage1 = 1.0;
+  double xN2Stage1 = 0.0;
+  double pStage1 = 0.0;
+  // An empty cylinder that the oxygen stage adds nothing to (a goal of air's own oxygen)
+  // still holds nothing, at no pressure; its contents are the oxygen it would hold.
+  if (!(std::fabs(nStage1) <= gas::NegativeAdditionTolerance(nGoal))) {
+    xO2Stage1 = Showable(Divide(nO2Stage1, nStage1));
+    xN2Stage1 = Showable(Divide(nN2Stage1, nStage1));
+    pStage1 = Showable(NitroxPressureKpa(nStage1, xO2Stage1, xN2Stage1, gasModel));
+  }
 
   // Air stage: exactly the missing nitrogen, with the oxygen air carries along.
   const double nO2Stage2 = Showable(gas::AirOxygenRatio * addN2 + nO2Stage1);
@@ -82,6 +92,7 @@ NitroxFillResult NitroxFill(const NitroxFillInputs& inputs, double depthMetres,
 
   NitroxFillResult result;
   result.inputs = inputs;
+  result.startPressureKpa = inputs.initialPressureKpa;
   result.oxygenStagePressureKpa = pStage1;
   result.oxygenStageO2Fraction = xO2Stage1;
   result.airStagePressureKpa = pStage2;
@@ -92,6 +103,41 @@ NitroxFillResult NitroxFill(const NitroxFillInputs& inputs, double depthMetres,
   result.mixed.eadMetres = EquivalentAirDepth(depthMetres, xN2Stage2);
   result.mixed.ppO2Bar = Showable(ambientBar * xO2Stage2);
   result.mixed.ppN2Bar = Showable(ambientBar * xN2Stage2);
+  return result;
+}
+
+std::vector<double> NitroxAdditions(const NitroxFillInputs& inputs, double keptShare,
+                                    gas::GasModel gasModel) {
+  const double nKept = keptShare * InitialNitroxAmount(inputs, gasModel);
+  const double nGoal =
+      NitroxAmount(inputs.goalPressureKpa, inputs.goalO2Fraction, inputs.goalN2Fraction, gasModel);
+  const double addO2 = inputs.goalO2Fraction * nGoal - inputs.initialO2Fraction * nKept;
+  const double addN2 = inputs.goalN2Fraction * nGoal - inputs.initialN2Fraction * nKept;
+  return {Showable(addO2 - gas::AirOxygenRatio * addN2), Showable(addN2)};
+}
+
+NitroxFillResult PlanNitroxFill(const NitroxFillInputs& inputs, double depthMetres,
+                                gas::GasModel gasModel, double kpaPerUnit) {
+  const double nGoal =
+      NitroxAmount(inputs.goalPressureKpa, inputs.goalO2Fraction, inputs.goalN2Fraction, gasModel);
+  const gas::DrainPlan plan =
+      gas::PlanDrain([&](double k) { return NitroxAdditions(inputs, k, gasModel); },
+                     gas::NegativeAdditionTolerance(nGoal), InitialNitroxAmount(inputs, gasModel),
+                     {inputs.initialO2Fraction, 0.0, inputs.initialN2Fraction},
+                     inputs.initialPressureKpa, gas::FillTemperature, gasModel, kpaPerUnit);
+  NitroxFillResult result;
+  if (plan.outcome == gas::FillOutcome::kCannotBeMade) {
+    result.inputs = inputs;
+    result.depthMetres = depthMetres;
+  } else {
+    NitroxFillInputs start = inputs;
+    start.initialPressureKpa = plan.startPressureKpa;
+    if (start.initialPressureKpa == 0.0) start.bottle = gas::Bottle::kEmpty;
+    result = NitroxFill(start, depthMetres, gasModel);
+    result.inputs = inputs;
+  }
+  result.outcome = plan.outcome;
+  result.startPressureKpa = plan.startPressureKpa;
   return result;
 }
 

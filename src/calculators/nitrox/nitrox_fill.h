@@ -5,7 +5,10 @@
 // kmol per m3 of cylinder, contents as fractions. Nothing here touches the screen.
 #pragma once
 
+#include <vector>
+
 #include "gas/bottle.h"
+#include "gas/drain.h"
 #include "gas/gas_model.h"
 
 namespace korval::nitrox {
@@ -51,7 +54,10 @@ struct NitroxFillInputs {
 
 // The two stages of the fill and the mixed nitrox at the depth the fill was evaluated for.
 struct NitroxFillResult {
-  NitroxFillInputs inputs;
+  NitroxFillInputs inputs;  // as typed: the cylinder before any drain
+  gas::FillOutcome outcome = gas::FillOutcome::kPlainFill;
+  double startPressureKpa = 0.0;  // where the oxygen stage starts: after the drain
+
   double oxygenStagePressureKpa = 0.0;  // P1: fill oxygen up to this
   double oxygenStageO2Fraction = 0.0;   // xO2 after the oxygen stage
   double airStagePressureKpa = 0.0;     // P2: then air up to this
@@ -72,5 +78,18 @@ double InitialNitroxAmount(const NitroxFillInputs& inputs, gas::GasModel gasMode
 // gas, or a pressure does not settle.
 NitroxFillResult NitroxFill(const NitroxFillInputs& inputs, double depthMetres,
                             gas::GasModel gasModel);
+
+// What the oxygen stage and the air add (the oxygen, and the nitrogen air brings), kmol/m3,
+// when `keptShare` of the cylinder's nitrox is kept.
+std::vector<double> NitroxAdditions(const NitroxFillInputs& inputs, double keptShare,
+                                    gas::GasModel gasModel);
+
+// The fill a blender can carry out: NitroxFill as typed when both stages add gas; when one
+// would add a negative amount, the drain to a whole display unit of `kpaPerUnit` kPa first
+// and NitroxFill from there; or kCannotBeMade (a goal leaner than air from an empty cylinder),
+// with no stages. `inputs` stays the cylinder as typed.
+// Throws gas::CalcError as NitroxFill does.
+NitroxFillResult PlanNitroxFill(const NitroxFillInputs& inputs, double depthMetres,
+                                gas::GasModel gasModel, double kpaPerUnit);
 
 }  // namespace korval::nitrox

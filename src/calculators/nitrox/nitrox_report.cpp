@@ -66,7 +66,8 @@ shell::Lines FillSection(const NitroxFillResult& fill, const shell::Settings& s)
       frame::O2ContentsLine(frame::FillStage::kInitial, in.initialO2Fraction,
                             shell::FigureLayout::kReport),
   };
-  Append(lines, frame::FillStepLines(NitroxStepViews(fill), s, shell::FigureLayout::kReport));
+  Append(lines, NitroxFillLines(fill, s, shell::FigureLayout::kReport));
+  if (fill.outcome == gas::FillOutcome::kCannotBeMade) return lines;
   Append(lines, {
                     "",
                     " You have now mixed Nitrox : EAN" + Percent(fill.mixed.fO2, 4, 1),
