@@ -4,21 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "app/program.h"
 #include "console/console.h"
-#include "shell/file_store.h"
-#include "shell/results_file.h"
-#include "support/pane_rows.h"
 #include "support/report_lines.h"
-#include "support/screen_rows.h"
-#include "support/scripted_terminal.h"
-#include "support/temp_directory.h"
+#include "support/scripted_run.h"
 
 namespace korval::testing {
 
@@ -26,67 +17,19 @@ namespace korval::testing {
 // (or its wait without graphics) and the two text welcome pages.
 inline constexpr const char* kPastWelcome = "\n\n\n";
 
-struct ProgramRun {
-  TempDirectory dir;
-  testing::ScriptedTerminal terminal;
-  console::Console con{terminal};
-  shell::DiskFileStore files{dir.path()};
+struct ProgramRun : ScriptedRun {
   // The terminal's picture display, when the run is to have one.
   graphics::GraphicsDevice* pictures = nullptr;
-  // Where the files go instead of `files`, when a test puts a fake in between.
-  shell::FileStore* store = nullptr;
   int status = -1;
-  bool inputEnded = false;
 
   // Runs the program on `keys`; the run ends at EXIT or where the keys run out.
   void Run(const std::string& keys) {
     terminal.Type(keys);
     try {
-      status = app::ProgramStart(con, store != nullptr ? *store : files, pictures);
+      status = app::ProgramStart(con, Files(), pictures);
     } catch (const console::InputEnded&) {
       inputEnded = true;
     }
-  }
-
-  const console::Screen& screen() const { return con.screen(); }
-
-  // The rows of the screen as the program showed it the `n`-th time (negative: from the end).
-  std::vector<std::string> ShownRows(int n) const {
-    const auto& shown = terminal.Shown();
-    return RowsOf(shown.at(n >= 0 ? static_cast<size_t>(n) : shown.size() + n));
-  }
-
-  // The last shown screen that has `text` somewhere, as trimmed rows; empty if none.
-  std::vector<std::string> LastShownWith(const std::string& text) const {
-    const console::Screen* found = FindLast(text);
-    return found ? RowsOf(*found) : std::vector<std::string>{};
-  }
-
-  // The last shown screen that has `text` somewhere; if none, a test failure and the last screen.
-  const console::Screen& LastScreenWith(const std::string& text) const {
-    if (const console::Screen* found = FindLast(text)) return *found;
-    ADD_FAILURE() << "no screen showed " << text;
-    return terminal.Shown().back();
-  }
-
-  // The first shown screen that has `text` somewhere; if none, a test failure and the last screen.
-  const console::Screen& FirstScreenWith(const std::string& text) const {
-    for (const console::Screen& screen : terminal.Shown()) {
-      if (Has(screen, text)) return screen;
-    }
-    ADD_FAILURE() << "no screen showed " << text;
-    return terminal.Shown().back();
-  }
-
-  // The first shown screen whose row `row` of `pane` is exactly `text`; if none, a test failure
-  // and the last screen.
-  const console::Screen& FirstScreenWithPaneRow(console::Rect pane, int row,
-                                                const std::string& text) const {
-    for (const console::Screen& screen : terminal.Shown()) {
-      if (PaneRow(screen, pane, row) == text) return screen;
-    }
-    ADD_FAILURE() << "no pane row " << row << " showed " << text;
-    return terminal.Shown().back();
   }
 
   // What MIXDAT.OUT holds after the banner written at start-up: the reports the run wrote.
@@ -98,26 +41,6 @@ struct ProgramRun {
       return text;
     }
     return text.substr(kResultsBannerText.size());
-  }
-
- private:
-  static std::vector<std::string> RowsOf(const console::Screen& screen) {
-    std::vector<std::string> rows;
-    for (int row = 1; row <= console::Screen::kRows; ++row) rows.push_back(RowTrimmed(screen, row));
-    return rows;
-  }
-  static bool Has(const console::Screen& screen, const std::string& text) {
-    for (int row = 1; row <= console::Screen::kRows; ++row) {
-      if (RowTrimmed(screen, row).find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  const console::Screen* FindLast(const std::string& text) const {
-    const auto& shown = terminal.Shown();
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-      if (Has(*it, text)) return &*it;
-    }
-    return nullptr;
   }
 };
 

@@ -10,8 +10,8 @@
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
 #include "support/calc_fault.h"
+#include "support/calculator_harness.h"
 #include "support/pane_rows.h"
-#include "support/program_harness.h"
 #include "support/report_lines.h"
 
 namespace korval::air_top_up {
@@ -155,9 +155,9 @@ TEST(AirTopUpFillTest, WhatCannotBeComputedIsACalcError) {
   EXPECT_THROW(ContentsAtPressure(Mix(32, 0), 0, kRealGas), gas::CalcError);
 }
 
-// Whole-program runs of item 9 from the main menu to EXIT.
-struct AirTopUpProgramTest : ::testing::Test {
-  testing::ProgramRun run;
+// The calculator run through the frame from its introduction to EXIT.
+struct AirTopUpCalculatorTest : ::testing::Test {
+  testing::CalculatorRun run;
   // The table pane of every page, as the user saw it when MORE / QUIT was asked.
   std::vector<std::vector<std::string>> PagesShown() const {
     std::vector<std::vector<std::string>> pages;
@@ -206,11 +206,11 @@ std::vector<std::string> TablePage(const std::vector<std::string>& rows) {
   return page;
 }
 
-TEST_F(AirTopUpProgramTest, TwoPagesOnScreenAndEveryRowShownInTheReport) {
-  run.dir.Write("DEFAULT.DAT", "1\r\n2\r\n0\r\n");
-  run.Run(std::string(testing::kPastWelcome) + "9\n\n" + "1\n32\n0\n50\n30\n1.4\n10\n" +
-          "3\n1\n2\n" + "4\n5\n19\n");
-  ASSERT_EQ(run.status, 0);
+TEST_F(AirTopUpCalculatorTest, TwoPagesOnScreenAndEveryRowShownInTheReport) {
+  run.Run(AirTopUpCalculator(), "1\r\n2\r\n0\r\n",
+          std::string(testing::kPastIntroduction) + "1\n32\n0\n50\n30\n1.4\n10\n" + "3\n1\n2\n" +
+              "4\n5\n");
+  ASSERT_TRUE(run.exited);
 
   const console::Screen& afterInitial = run.LastScreenWith("Incremental pressure");
   EXPECT_EQ(testing::PaneRows(afterInitial, kTopLeft),
@@ -233,14 +233,14 @@ TEST_F(AirTopUpProgramTest, TwoPagesOnScreenAndEveryRowShownInTheReport) {
   EXPECT_EQ(run.Reports(), shell::JoinLines(expected));
 }
 
-TEST_F(AirTopUpProgramTest, AddedGasAskedAgainUntilAboveTheInitialPressure) {
-  run.dir.Write("DEFAULT.DAT", "1\r\n2\r\n0\r\n");
+TEST_F(AirTopUpCalculatorTest, AddedGasAskedAgainUntilAboveTheInitialPressure) {
   // 40 bar is not above the 50 in the cylinder: the dialogue starts again. Then 50 % oxygen
   // to 60 bar gives 16 + 5 = 21 bar of oxygen in 60; air from 60 bar, so the table starts
   // at 70.
-  run.Run(std::string(testing::kPastWelcome) + "9\n\n" + "1\n32\n0\n50\n30\n1.4\n10\n" +
-          "2\n50\n0\n40\n50\n0\n60\n" + "3\n2\n" + "4\n5\n19\n");
-  ASSERT_EQ(run.status, 0);
+  run.Run(AirTopUpCalculator(), "1\r\n2\r\n0\r\n",
+          std::string(testing::kPastIntroduction) + "1\n32\n0\n50\n30\n1.4\n10\n" +
+              "2\n50\n0\n40\n50\n0\n60\n" + "3\n2\n" + "4\n5\n");
+  ASSERT_TRUE(run.exited);
 
   const console::Screen& refused = run.LastScreenWith("Pressure   [bar] : 40");
   EXPECT_EQ(testing::PaneRows(refused, kTopLeft),
@@ -269,11 +269,11 @@ TEST_F(AirTopUpProgramTest, AddedGasAskedAgainUntilAboveTheInitialPressure) {
   EXPECT_NE(reports.find(shell::JoinLines(gasSection) + "\r\n"), std::string::npos);
 }
 
-TEST_F(AirTopUpProgramTest, ImperialStepsFromTheTruncatedStart) {
-  run.dir.Write("DEFAULT.DAT", "2\r\n2\r\n0\r\n");
-  run.Run(std::string(testing::kPastWelcome) + "9\n\n" + "1\n32\n0\n1234\n100\n1.4\n500\n" +
-          "3\n2\n5\n19\n");
-  ASSERT_EQ(run.status, 0);
+TEST_F(AirTopUpCalculatorTest, ImperialStepsFromTheTruncatedStart) {
+  run.Run(
+      AirTopUpCalculator(), "2\r\n2\r\n0\r\n",
+      std::string(testing::kPastIntroduction) + "1\n32\n0\n1234\n100\n1.4\n500\n" + "3\n2\n5\n");
+  ASSERT_TRUE(run.exited);
   ASSERT_EQ(PagesShown().size(), 1u);
   const std::vector<std::string> page = PagesShown()[0];
   EXPECT_EQ(page[1], " P[psi]    O2[%]     He[%]     N2[%]     MOD[ft]    ppO2[bar]     NAD[ft]");
@@ -284,11 +284,11 @@ TEST_F(AirTopUpProgramTest, ImperialStepsFromTheTruncatedStart) {
   }
 }
 
-TEST_F(AirTopUpProgramTest, ATableThatCannotBeComputedLeavesNoTableSection) {
-  run.dir.Write("DEFAULT.DAT", "1\r\n1\r\n0\r\n");
+TEST_F(AirTopUpCalculatorTest, ATableThatCannotBeComputedLeavesNoTableSection) {
   // Before item 1 the cylinder is empty with a step of 0: the first row is 0 / 0.
-  run.Run(std::string(testing::kPastWelcome) + "9\n\n" + "3\n\n" + "4\n5\n19\n");
-  ASSERT_EQ(run.status, 0);
+  run.Run(AirTopUpCalculator(), "1\r\n1\r\n0\r\n",
+          std::string(testing::kPastIntroduction) + "3\n\n" + "4\n5\n");
+  ASSERT_TRUE(run.exited);
   EXPECT_EQ(testing::PaneRow(run.LastScreenWith("Cannot compute"), kTable, 1),
             " Cannot compute: division by zero");
   shell::Lines expected = Header("Real Gas");
@@ -296,10 +296,10 @@ TEST_F(AirTopUpProgramTest, ATableThatCannotBeComputedLeavesNoTableSection) {
   EXPECT_EQ(run.Reports(), shell::JoinLines(expected));
 }
 
-TEST_F(AirTopUpProgramTest, AnInitialPressureOfZeroInRealGasIsRefusedAtOnce) {
-  run.dir.Write("DEFAULT.DAT", "1\r\n1\r\n0\r\n");
-  run.Run(std::string(testing::kPastWelcome) + "9\n\n" + "1\n32\n0\n0\n\n" + "5\n19\n");
-  ASSERT_EQ(run.status, 0);
+TEST_F(AirTopUpCalculatorTest, AnInitialPressureOfZeroInRealGasIsRefusedAtOnce) {
+  run.Run(AirTopUpCalculator(), "1\r\n1\r\n0\r\n",
+          std::string(testing::kPastIntroduction) + "1\n32\n0\n0\n\n" + "5\n");
+  ASSERT_TRUE(run.exited);
   // The contents cannot be worked out at 0 bar: said under the pressure, before the limits.
   const std::vector<std::string> pane =
       testing::PaneRows(run.LastScreenWith("Cannot compute"), kTopLeft);

@@ -7,8 +7,8 @@
 
 #include "calculators/consumption/keypoints.h"
 #include "console/cp437.h"
+#include "support/calculator_harness.h"
 #include "support/pane_rows.h"
-#include "support/program_harness.h"
 
 namespace korval::consumption {
 namespace {
@@ -58,10 +58,14 @@ TEST(GasConsumptionTest, EachSegmentAtItsMeanDepth) {
   }
 }
 
-// Whole-program runs of item 10 from the main menu to EXIT.
-struct GasConsumptionProgramTest : ::testing::Test {
-  testing::ProgramRun run;
-  void SetUp() override { run.dir.Write("DEFAULT.DAT", "2\r\n1\r\n0\r\n"); }
+// The calculator run through the frame from its menu to EXIT, on a profile that outlives the
+// visit as the program's own does. Imperial settings change nothing: depths stay metres.
+struct GasConsumptionCalculatorTest : ::testing::Test {
+  testing::CalculatorRun run;
+  KeypointStore keypoints;
+  void Visit(const std::string& keys) {
+    run.Run(GasConsumptionCalculator(), "2\r\n1\r\n0\r\n", keys, ConsumptionRun{&keypoints});
+  }
 };
 
 const std::string kTriangle(1, console::kTriangleRight);
@@ -69,13 +73,13 @@ const std::vector<std::string> kHeading = {"                           Accumulat
                                            " Keypoint    Depth [m]     Time [min]",
                                            " -------------------------------------"};
 
-TEST_F(GasConsumptionProgramTest, ProfileKeptAcrossVisitsAndItsGas) {
-  // Imperial settings change nothing: depths stay metres. 21 keypoints are asked again; the
-  // time 0 of keypoint 2 is refused. The second visit calculates at once, at 10 l/min, from
-  // the profile of the first.
-  run.Run(std::string(testing::kPastWelcome) + "10\n" + "1\n21\n3\n0\n30\n0\n2\n30\n22\n" +
-          "3\n20\n" + "4\n" + "10\n3\n10\n4\n19\n");
-  ASSERT_EQ(run.status, 0);
+TEST_F(GasConsumptionCalculatorTest, ProfileKeptAcrossVisitsAndItsGas) {
+  // 21 keypoints are asked again; the time 0 of keypoint 2 is refused. The second visit
+  // calculates at once, at 10 l/min, from the profile of the first.
+  Visit(std::string("1\n21\n3\n0\n30\n0\n2\n30\n22\n") + "3\n20\n" + "4\n");
+  ASSERT_TRUE(run.exited);
+  Visit("3\n10\n4\n");
+  ASSERT_TRUE(run.exited);
 
   // The refused 0 is erased and the time asked again at column 30 of keypoint 2's row.
   const auto& shown = run.terminal.Shown();
@@ -116,12 +120,11 @@ TEST_F(GasConsumptionProgramTest, ProfileKeptAcrossVisitsAndItsGas) {
   }
 }
 
-TEST_F(GasConsumptionProgramTest, ChangeKeypointAndTheCasesWithNothingToChange) {
+TEST_F(GasConsumptionCalculatorTest, ChangeKeypointAndTheCasesWithNothingToChange) {
   // Change before any keypoint says so; then keypoint 5 of 3 is asked again, and keypoint 3
   // becomes 20 m at 30 min.
-  run.Run(std::string(testing::kPastWelcome) + "10\n" + "2\n" + "1\n3\n0\n30\n2\n30\n22\n" +
-          "2\n5\n3\n20\n30\n" + "3\n20\n4\n19\n");
-  ASSERT_EQ(run.status, 0);
+  Visit(std::string("2\n") + "1\n3\n0\n30\n2\n30\n22\n" + "2\n5\n3\n20\n30\n" + "3\n20\n4\n");
+  ASSERT_TRUE(run.exited);
 
   EXPECT_EQ(testing::PaneRow(run.LastScreenWith("No keypoints"), kTable, 1),
             " No keypoints are defined yet.");
@@ -145,17 +148,17 @@ TEST_F(GasConsumptionProgramTest, ChangeKeypointAndTheCasesWithNothingToChange) 
   EXPECT_EQ(testing::PaneRow(changed, kResults, 4), " Total Gasconsumption : 2060 [l]");
 }
 
-TEST_F(GasConsumptionProgramTest, ALongProfileIsReadOnLabelledRows) {
+TEST_F(GasConsumptionCalculatorTest, ALongProfileIsReadOnLabelledRows) {
   // Nine keypoints: the eighth and ninth come on a second page of the table, each read on
   // its own labelled row; a change of keypoint 9 shows that page again.
-  std::string keys = std::string(testing::kPastWelcome) + "10\n1\n9\n";
+  std::string keys = "1\n9\n";
   for (int k = 1; k <= 9; ++k) {
     keys += std::to_string(k) + "\n";
     if (k > 1) keys += std::to_string(10 * k) + "\n";
   }
-  keys += "2\n9\n45\n95\n3\n10\n4\n19\n";
-  run.Run(keys);
-  ASSERT_EQ(run.status, 0);
+  keys += "2\n9\n45\n95\n3\n10\n4\n";
+  Visit(keys);
+  ASSERT_TRUE(run.exited);
 
   const console::Screen& eighth = run.FirstScreenWithPaneRow(kTable, 4, " (8)          8");
   std::vector<std::string> table = kHeading;

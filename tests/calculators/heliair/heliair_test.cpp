@@ -9,8 +9,8 @@
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
 #include "support/calc_fault.h"
+#include "support/calculator_harness.h"
 #include "support/pane_rows.h"
-#include "support/program_harness.h"
 #include "support/report_lines.h"
 
 namespace korval::heliair {
@@ -132,9 +132,9 @@ TEST(HeliairFillTest, WhatCannotBeComputedIsACalcError) {
   }
 }
 
-// Whole-program runs of item 2 from the main menu to EXIT.
-struct HeliairProgramTest : ::testing::Test {
-  testing::ProgramRun run;
+// The calculator run through the frame from its introduction to EXIT.
+struct HeliairCalculatorTest : ::testing::Test {
+  testing::CalculatorRun run;
 };
 
 shell::Lines Header(const std::string& gasModel) {
@@ -142,11 +142,11 @@ shell::Lines Header(const std::string& gasModel) {
                              "No");
 }
 
-TEST_F(HeliairProgramTest, DiveHeliairAndFillOnScreenAndInTheReport) {
-  run.dir.Write("DEFAULT.DAT", "1\r\n2\r\n0\r\n");
-  run.Run(std::string(testing::kPastWelcome) + "2\n\n" + "1\n60\n30\n1.4\n" + "2\n1\n30\n200\n" +
-          "3\n4\n19\n");
-  ASSERT_EQ(run.status, 0);
+TEST_F(HeliairCalculatorTest, DiveHeliairAndFillOnScreenAndInTheReport) {
+  run.Run(
+      HeliairCalculator(), "1\r\n2\r\n0\r\n",
+      std::string(testing::kPastIntroduction) + "1\n60\n30\n1.4\n" + "2\n1\n30\n200\n" + "3\n4\n");
+  ASSERT_TRUE(run.exited);
 
   const console::Screen& afterDive =
       run.FirstScreenWithPaneRow(kBottomRight, 1, " Possible blend...");
@@ -232,13 +232,13 @@ TEST_F(HeliairProgramTest, DiveHeliairAndFillOnScreenAndInTheReport) {
   EXPECT_EQ(run.Reports(), shell::JoinLines(expected));
 }
 
-TEST_F(HeliairProgramTest, ImperialFillFromSomeHeliairWithoutADiveThenANewDive) {
-  run.dir.Write("DEFAULT.DAT", "2\r\n2\r\n0\r\n");
+TEST_F(HeliairCalculatorTest, ImperialFillFromSomeHeliairWithoutADiveThenANewDive) {
   // 3 is no answer: the bottle question is written again below the first. The first report
   // holds the fill without a dive; a dive defined afterwards drops the fill from the second.
-  run.Run(std::string(testing::kPastWelcome) + "2\n\n" + "2\n3\n2\n15\n1450\n30\n2900\n" + "3\n" +
-          "1\n100\n100\n1.4\n" + "3\n4\n19\n");
-  ASSERT_EQ(run.status, 0);
+  run.Run(HeliairCalculator(), "2\r\n2\r\n0\r\n",
+          std::string(testing::kPastIntroduction) + "2\n3\n2\n15\n1450\n30\n2900\n" + "3\n" +
+              "1\n100\n100\n1.4\n" + "3\n4\n");
+  ASSERT_TRUE(run.exited);
 
   const console::Screen& askedAgain =
       run.FirstScreenWithPaneRow(kBottomLeft, 13, " Select ITEM No.:");
@@ -293,20 +293,20 @@ TEST_F(HeliairProgramTest, ImperialFillFromSomeHeliairWithoutADiveThenANewDive) 
   EXPECT_NE(rest.find(" HeliAir blend   : "), std::string::npos);
 }
 
-TEST_F(HeliairProgramTest, AFillThatCannotBeComputedLeavesNoFillSection) {
-  run.dir.Write("DEFAULT.DAT", "1\r\n1\r\n0\r\n");
+TEST_F(HeliairCalculatorTest, AFillThatCannotBeComputedLeavesNoFillSection) {
   // Real gas, goal pressure 0: the pane says so, waits for Enter, and the menu comes back.
-  run.Run(std::string(testing::kPastWelcome) + "2\n\n" + "2\n1\n30\n0\n\n" + "3\n4\n19\n");
-  ASSERT_EQ(run.status, 0);
+  run.Run(HeliairCalculator(), "1\r\n1\r\n0\r\n",
+          std::string(testing::kPastIntroduction) + "2\n1\n30\n0\n\n" + "3\n4\n");
+  ASSERT_TRUE(run.exited);
   EXPECT_EQ(testing::PaneRow(run.LastScreenWith("Cannot compute"), kBottomLeft, 8),
             " Cannot compute: division by zero");
   EXPECT_EQ(run.Reports(), shell::JoinLines(Header("Real Gas")));
 }
 
-TEST_F(HeliairProgramTest, AnInitialPressureOfZeroInRealGasIsRefusedAtOnce) {
-  run.dir.Write("DEFAULT.DAT", "1\r\n1\r\n0\r\n");
-  run.Run(std::string(testing::kPastWelcome) + "2\n\n" + "2\n2\n15\n0\n\n" + "4\n19\n");
-  ASSERT_EQ(run.status, 0);
+TEST_F(HeliairCalculatorTest, AnInitialPressureOfZeroInRealGasIsRefusedAtOnce) {
+  run.Run(HeliairCalculator(), "1\r\n1\r\n0\r\n",
+          std::string(testing::kPastIntroduction) + "2\n2\n15\n0\n\n" + "4\n");
+  ASSERT_TRUE(run.exited);
   // The contents cannot be worked out at 0 bar: said under the pressure, before any goal.
   const std::vector<std::string> pane =
       testing::PaneRows(run.LastScreenWith("Cannot compute"), kBottomLeft);

@@ -10,8 +10,8 @@
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
 #include "support/calc_fault.h"
+#include "support/calculator_harness.h"
 #include "support/pane_rows.h"
-#include "support/program_harness.h"
 #include "support/report_lines.h"
 
 namespace korval::nitrox {
@@ -104,9 +104,9 @@ TEST(IdealNitroxTest, OxygenForMaxPO2AndTheEquivalentAirDepth) {
   EXPECT_THROW(IdealNitrox({-10, 1.4}), gas::CalcError);
 }
 
-// Whole-program runs of item 1 from the main menu to EXIT.
-struct NitroxProgramTest : ::testing::Test {
-  testing::ProgramRun run;
+// The calculator run through the frame from its introduction to EXIT.
+struct NitroxCalculatorTest : ::testing::Test {
+  testing::CalculatorRun run;
 };
 
 std::string Header(const std::string& gasModel) {
@@ -114,11 +114,11 @@ std::string Header(const std::string& gasModel) {
       3, "*     NITROX   NITROX   NITROX   NITROX   NITROX     *", gasModel, "No"));
 }
 
-TEST_F(NitroxProgramTest, DiveAlternativeAndFillOnScreenAndInTheReport) {
-  run.dir.Write("DEFAULT.DAT", "1\r\n2\r\n0\r\n");
-  run.Run(std::string(testing::kPastWelcome) + "1\n\n" + "1\n30\n1.4\n" + "2\n36\n" +
-          "3\n1\n32\n200\n" + "4\n5\n19\n");
-  ASSERT_EQ(run.status, 0);
+TEST_F(NitroxCalculatorTest, DiveAlternativeAndFillOnScreenAndInTheReport) {
+  run.Run(NitroxCalculator(), "1\r\n2\r\n0\r\n",
+          std::string(testing::kPastIntroduction) + "1\n30\n1.4\n" + "2\n36\n" + "3\n1\n32\n200\n" +
+              "4\n5\n");
+  ASSERT_TRUE(run.exited);
 
   const console::Screen& afterFill = run.LastScreenWith("Final O2 contents");
   EXPECT_EQ(testing::PaneRows(afterFill, kBottomLeft),
@@ -182,12 +182,12 @@ TEST_F(NitroxProgramTest, DiveAlternativeAndFillOnScreenAndInTheReport) {
                                                  }));
 }
 
-TEST_F(NitroxProgramTest, ImperialFillFromSomeNitroxWithoutADive) {
-  run.dir.Write("DEFAULT.DAT", "2\r\n2\r\n0\r\n");
+TEST_F(NitroxCalculatorTest, ImperialFillFromSomeNitroxWithoutADive) {
   // A report before anything else holds only the header; item 2 without a dive does nothing.
-  run.Run(std::string(testing::kPastWelcome) + "1\n\n" + "4\n2\n" +
-          "3\n7\n2\n20.9\n725\n32\n3000\n" + "4\n5\n19\n");
-  ASSERT_EQ(run.status, 0);
+  run.Run(NitroxCalculator(), "2\r\n2\r\n0\r\n",
+          std::string(testing::kPastIntroduction) + "4\n2\n" + "3\n7\n2\n20.9\n725\n32\n3000\n" +
+              "4\n5\n");
+  ASSERT_TRUE(run.exited);
   const console::Screen& afterFill = run.LastScreenWith("Final O2 contents");
   EXPECT_EQ(
       testing::PaneRows(afterFill, kBottomLeft),
@@ -220,20 +220,20 @@ TEST_F(NitroxProgramTest, ImperialFillFromSomeNitroxWithoutADive) {
                                }));
 }
 
-TEST_F(NitroxProgramTest, AFillThatCannotBeComputedLeavesNoFillSection) {
-  run.dir.Write("DEFAULT.DAT", "1\r\n1\r\n0\r\n");
+TEST_F(NitroxCalculatorTest, AFillThatCannotBeComputedLeavesNoFillSection) {
   // Real gas, goal pressure 0: the pane says so, waits for Enter, and the menu comes back.
-  run.Run(std::string(testing::kPastWelcome) + "1\n\n" + "3\n1\n32\n0\n\n" + "4\n5\n19\n");
-  ASSERT_EQ(run.status, 0);
+  run.Run(NitroxCalculator(), "1\r\n1\r\n0\r\n",
+          std::string(testing::kPastIntroduction) + "3\n1\n32\n0\n\n" + "4\n5\n");
+  ASSERT_TRUE(run.exited);
   const console::Screen& afterError = run.LastScreenWith("Cannot compute");
   EXPECT_EQ(testing::PaneRow(afterError, kBottomLeft, 8), " Cannot compute: division by zero");
   EXPECT_EQ(run.Reports(), Header("Real Gas"));
 }
 
-TEST_F(NitroxProgramTest, AnInitialPressureOfZeroInRealGasIsRefusedAtOnce) {
-  run.dir.Write("DEFAULT.DAT", "1\r\n1\r\n0\r\n");
-  run.Run(std::string(testing::kPastWelcome) + "1\n\n" + "3\n2\n32\n0\n\n" + "5\n19\n");
-  ASSERT_EQ(run.status, 0);
+TEST_F(NitroxCalculatorTest, AnInitialPressureOfZeroInRealGasIsRefusedAtOnce) {
+  run.Run(NitroxCalculator(), "1\r\n1\r\n0\r\n",
+          std::string(testing::kPastIntroduction) + "3\n2\n32\n0\n\n" + "5\n");
+  ASSERT_TRUE(run.exited);
   // The contents cannot be worked out at 0 bar: said under the pressure, before any goal.
   EXPECT_EQ(
       testing::PaneRows(run.LastScreenWith("Cannot compute"), kBottomLeft),

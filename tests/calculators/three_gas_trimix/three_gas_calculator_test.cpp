@@ -1,13 +1,15 @@
-// Whole-program runs of the three-gas Trimix calculators, main-menu items 3, 5 and 8: from the
-// main menu through the calculator's menu to EXIT, with its panes and its report.
+// The three-gas Trimix calculators run through the frame, from the introduction through the
+// calculator's menu to EXIT, with their panes and their reports.
+#include "calculators/three_gas_trimix/three_gas_calculator.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "shell/results_file.h"
+#include "support/calculator_harness.h"
 #include "support/pane_rows.h"
-#include "support/program_harness.h"
 #include "support/report_lines.h"
 #include "support/screen_rows.h"
 
@@ -23,13 +25,13 @@ constexpr console::Rect kTopLeft{2, 2, 39, 8};
 constexpr console::Rect kBottomLeft{2, 11, 39, 23};
 constexpr console::Rect kBottomRight{42, 11, 79, 23};
 
-struct ThreeGasProgramTest : ::testing::Test {
-  testing::ProgramRun run;
+struct ThreeGasCalculatorTest : ::testing::Test {
+  testing::CalculatorRun run;
 
-  void Run(const std::string& defaults, const std::string& keys) {
-    run.dir.Write("DEFAULT.DAT", defaults);
-    run.Run(std::string(testing::kPastWelcome) + keys + "19\n");
-    ASSERT_EQ(run.status, 0);
+  void Run(const frame::Calculator<ThreeGasRun>& calculator, const std::string& defaults,
+           const std::string& keys) {
+    run.Run(calculator, defaults, keys);
+    ASSERT_TRUE(run.exited);
   }
 };
 
@@ -76,17 +78,17 @@ Rows Mixed2135AtTheDive(const std::string& nadMetres) {
 
 const char* const kHeliumOxygenAirTitle = "*          Trimix from Helium + Oxygen + Air         *";
 
-// Dive 50 m, narcotic depth 30 m, max pO2 1.4; alternative 18/45; empty bottle to 21/35 at
-// 200 bar, helium first; report.
-const char* const kItem3Keys =
-    "3\n\n"
+// Past the introduction: dive 50 m, narcotic depth 30 m, max pO2 1.4; alternative 18/45; empty
+// bottle to 21/35 at 200 bar, helium first; report.
+const char* const kHeliumOxygenAirKeys =
+    "\n"
     "1\n50\n30\n1.4\n"
     "2\n18\n45\n"
     "3\n1\n1\n21\n35\n200\n"
     "4\n5\n";
 
-TEST_F(ThreeGasProgramTest, HeliumOxygenAirWithDiveAlternativeAndFill) {
-  Run("1\r\n2\r\n0\r\n", kItem3Keys);
+TEST_F(ThreeGasCalculatorTest, HeliumOxygenAirWithDiveAlternativeAndFill) {
+  Run(HeliumOxygenAirCalculator(), "1\r\n2\r\n0\r\n", kHeliumOxygenAirKeys);
   const console::Screen& intro = run.LastScreenWith("Press RETURN");
   EXPECT_EQ(testing::RowTrimmed(intro, 1), " TRIMIX");
   EXPECT_EQ(testing::RowTrimmed(intro, 13),
@@ -153,10 +155,10 @@ TEST_F(ThreeGasProgramTest, HeliumOxygenAirWithDiveAlternativeAndFill) {
                                          Mixed2135AtTheDive("23.38")})));
 }
 
-TEST_F(ThreeGasProgramTest, HeliumOxygenAirFromSomeGasOxygenFirstWithoutADive) {
+TEST_F(ThreeGasCalculatorTest, HeliumOxygenAirFromSomeGasOxygenFirstWithoutADive) {
   // Imperial. The bottle question and the sequence are asked again after a wrong number.
-  Run("2\r\n2\r\n0\r\n",
-      "3\n\n"
+  Run(HeliumOxygenAirCalculator(), "2\r\n2\r\n0\r\n",
+      "\n"
       "3\n3\n2\n0\n2\n21\n35\n1000\n18\n45\n3000\n"
       "4\n5\n");
   EXPECT_EQ(PaneRows(run.LastScreenWith("Final O2 contents"), kBottomLeft),
@@ -197,9 +199,10 @@ TEST_F(ThreeGasProgramTest, HeliumOxygenAirFromSomeGasOxygenFirstWithoutADive) {
                                }));
 }
 
-TEST_F(ThreeGasProgramTest, ANewDiveDropsTheAlternativeAndTheFill) {
-  Run("1\r\n2\r\n0\r\n",
-      std::string(kItem3Keys, std::string(kItem3Keys).size() - 4) + "1\n60\n30\n1.3\n" + "4\n5\n");
+TEST_F(ThreeGasCalculatorTest, ANewDiveDropsTheAlternativeAndTheFill) {
+  Run(HeliumOxygenAirCalculator(), "1\r\n2\r\n0\r\n",
+      std::string(kHeliumOxygenAirKeys, std::string(kHeliumOxygenAirKeys).size() - 4) +
+          "1\n60\n30\n1.3\n" + "4\n5\n");
   const std::string reports = run.Reports();
   const std::string second = reports.substr(reports.rfind("\r\n\r\n****"));
   EXPECT_NE(second.find(" Depth               :  60.00[m]"), std::string::npos);
@@ -207,9 +210,9 @@ TEST_F(ThreeGasProgramTest, ANewDiveDropsTheAlternativeAndTheFill) {
   EXPECT_EQ(second.find("Filling Data"), std::string::npos);
 }
 
-TEST_F(ThreeGasProgramTest, HeliumOxygenNitroxWithDiveAndOxygenNarcotic) {
-  Run("1\r\n2\r\n1\r\n",
-      "5\n\n"
+TEST_F(ThreeGasCalculatorTest, HeliumOxygenNitroxWithDiveAndOxygenNarcotic) {
+  Run(HeliumOxygenNitroxCalculator(), "1\r\n2\r\n1\r\n",
+      "\n"
       "1\n50\n30\n1.4\n"
       "3\n1\n21\n35\n200\n32\n"
       "4\n5\n");
@@ -238,9 +241,9 @@ TEST_F(ThreeGasProgramTest, HeliumOxygenNitroxWithDiveAndOxygenNarcotic) {
             Header("*          Trimix from Helium + Oxygen + Nitrox      *", "Ideal Gas", "Yes"));
 }
 
-TEST_F(ThreeGasProgramTest, HelioxOxygenNitroxWithANegativeOxygenStep) {
-  Run("1\r\n2\r\n0\r\n",
-      "8\n\n"
+TEST_F(ThreeGasCalculatorTest, HelioxOxygenNitroxWithANegativeOxygenStep) {
+  Run(HelioxOxygenNitroxCalculator(), "1\r\n2\r\n0\r\n",
+      "\n"
       "3\n1\n21\n35\n200\n16\n32\n"
       "4\n5\n");
   const console::Screen& intro = run.LastScreenWith("Press RETURN");
@@ -266,10 +269,10 @@ TEST_F(ThreeGasProgramTest, HelioxOxygenNitroxWithANegativeOxygenStep) {
                                          kMixed2135})));
 }
 
-TEST_F(ThreeGasProgramTest, AFillThatCannotBeComputedKeepsTheEarlierOne) {
+TEST_F(ThreeGasCalculatorTest, AFillThatCannotBeComputedKeepsTheEarlierOne) {
   // A good fill with nitrox 32, then the same goal with nitrox of 100 % oxygen.
-  Run("1\r\n2\r\n0\r\n",
-      "5\n\n"
+  Run(HeliumOxygenNitroxCalculator(), "1\r\n2\r\n0\r\n",
+      "\n"
       "3\n1\n21\n35\n200\n32\n"
       "3\n1\n21\n35\n200\n100\n\n"
       "4\n5\n");

@@ -1,20 +1,22 @@
-// The three blending calculators driven through the whole program, as a diver types.
+// The three blending calculators run through the frame, as a diver types.
+#include "calculators/blending_trimix/blending_calculators.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "shell/results_file.h"
+#include "support/calculator_harness.h"
 #include "support/pane_rows.h"
-#include "support/program_harness.h"
 #include "support/report_lines.h"
 
 namespace korval::blending {
 namespace {
 
-using korval::testing::kPastWelcome;
+using korval::testing::CalculatorRun;
+using korval::testing::kPastIntroduction;
 using korval::testing::PaneRows;
-using korval::testing::ProgramRun;
 using Rows = std::vector<std::string>;
 
 constexpr console::Rect kTopLeft{2, 2, 39, 8};
@@ -34,63 +36,19 @@ bool ReportHas(const std::string& file, const std::string& line) {
   return file.find("\r\n" + line + "\r\n") != std::string::npos;
 }
 
-TEST(BlendingProgramTest, EachCalculatorIntroducesItself) {
-  const Rows helioxNitrox = {
-      " TRIMIX by blending HELIOX and NITROX",
-      " ************************************",
-      "",
-      "",
-      " The PROCEDURE finds the ideal TRIMIX blend to suit Depth, NAD and ppO2",
-      " given by the user. It calculates the Ideal NITROX composition which",
-      " suit available HELIOX.",
-      "",
-      " The PROCEDURE may also calculate alternative TRIMIX blends based on",
-      " other NITROX compositions. The alternative blends will give NAD and ppO2",
-      " values equal or less than specified by the user.",
-      "",
-      " The bottle may be empty, or may contain some GAS (known mix!) when",
-      " filling starts.",
-      "",
-      "",
-      " Press RETURN to continue...",
-  };
-  Rows heliumNitrox = helioxNitrox;
-  heliumNitrox[0] = " TRIMIX by blending HELIUM and NITROX";
-  heliumNitrox[5] = " given by the user. It calculates the Ideal NITROX composition and fill";
-  heliumNitrox[6] = " pressures for HELIUM and NITROX.";
-  Rows helioxAir = helioxNitrox;
-  helioxAir[0] = " TRIMIX by blending HELIOX and AIR";
-  helioxAir[1] = " *********************************";
-  helioxAir[5] = " given by the user. It calculates the Ideal HELIOX composition and fill";
-  helioxAir[6] = " pressures for HELIOX and AIR.";
-  helioxAir[9] = " other HELIOX compositions. The alternative blends will give NAD and ppO2";
-  struct Case {
-    const char* item;
-    Rows expected;
-  } cases[] = {{"7", helioxNitrox}, {"4", heliumNitrox}, {"6", helioxAir}};
-  for (const Case& c : cases) {
-    ProgramRun run;
-    run.dir.Write("DEFAULT.DAT", kMetricIdealGas);
-    run.Run(std::string(kPastWelcome) + c.item + "\n");
-    Rows rows = run.ShownRows(-1);
-    EXPECT_EQ(rows, Padded(c.expected, 25)) << "case item " << c.item;
-  }
-}
-
-TEST(BlendingProgramTest, HelioxAndNitroxFromDiveToReport) {
-  ProgramRun run;
-  run.dir.Write("DEFAULT.DAT", kMetricIdealGas);
-  run.Run(std::string(kPastWelcome) + "7\n" + "\n" +  // item 7, past its introduction
-          "1\n60\n30\n1.4\n" +                        // the dive
-          "2\n10\n" +                                 // heliox 10 %
-          "2\n0\n" +                                  // back to pure helium
-          "3\n32\n" +                                 // alternative from nitrox 32
-          "4\n2\n21\n0\n50\n0\n32\n200\n" +           // cylinder holding 50 bar of air
-          "2" +                                       // change input
-          "21\n0\n50\n0\n28\n200\n" + "1" +           // nitrox 28 this time, continue
-          "35\n" +                                    // goal helium
-          "5\n6\n19\n");
-  EXPECT_EQ(run.status, 0);
+TEST(BlendingCalculatorTest, HelioxAndNitroxFromDiveToReport) {
+  CalculatorRun run;
+  run.Run(HelioxNitroxCalculator(), kMetricIdealGas,
+          std::string(kPastIntroduction) + "1\n60\n30\n1.4\n" +  // the dive
+              "2\n10\n" +                                        // heliox 10 %
+              "2\n0\n" +                                         // back to pure helium
+              "3\n32\n" +                                        // alternative from nitrox 32
+              "4\n2\n21\n0\n50\n0\n32\n200\n" +                  // cylinder holding 50 bar of air
+              "2" +                                              // change input
+              "21\n0\n50\n0\n28\n200\n" + "1" +                  // nitrox 28 this time, continue
+              "35\n" +                                           // goal helium
+              "5\n6\n");
+  EXPECT_TRUE(run.exited);
 
   EXPECT_EQ(
       PaneRows(run.LastScreenWith("Ideal Mix :"), kTopLeft),
@@ -161,16 +119,16 @@ TEST(BlendingProgramTest, HelioxAndNitroxFromDiveToReport) {
   }
 }
 
-TEST(BlendingProgramTest, HeliumAndNitroxWithoutDiveAsksForATargetContent) {
-  ProgramRun run;
-  run.dir.Write("DEFAULT.DAT", kMetricIdealGas);
-  run.Run(std::string(kPastWelcome) + "4\n" + "\n" + "3\n2\n21\n0\n50\n32\n200\n" +
-          "2\n35\n" +                           // target helium 35 %
-          "x" +                                 // any key but "1" asks again
-          "21\n0\n50\n32\n200\n" + "1\n20\n" +  // target oxygen 20 %
-          "1" + "35\n" +                        // continue, goal helium
-          "4\n5\n19\n");
-  EXPECT_EQ(run.status, 0);
+TEST(BlendingCalculatorTest, HeliumAndNitroxWithoutDiveAsksForATargetContent) {
+  CalculatorRun run;
+  run.Run(HeliumNitroxCalculator(), kMetricIdealGas,
+          std::string(kPastIntroduction) + "3\n2\n21\n0\n50\n32\n200\n" +
+              "2\n35\n" +                           // target helium 35 %
+              "x" +                                 // any key but "1" asks again
+              "21\n0\n50\n32\n200\n" + "1\n20\n" +  // target oxygen 20 %
+              "1" + "35\n" +                        // continue, goal helium
+              "4\n5\n");
+  EXPECT_TRUE(run.exited);
 
   EXPECT_EQ(PaneRows(run.LastScreenWith("Calculate Fill"), kTopRight),
             Rows({" 1 : Define Dive Particulars", " 2 : Trimix based on alt. Nitrox",
@@ -209,16 +167,16 @@ TEST(BlendingProgramTest, HeliumAndNitroxWithoutDiveAsksForATargetContent) {
   EXPECT_EQ(report.find("Dive Particulars"), std::string::npos);
 }
 
-TEST(BlendingProgramTest, HelioxAndAirFromAnEmptyAndAFilledCylinder) {
-  ProgramRun run;
-  run.dir.Write("DEFAULT.DAT", kMetricIdealGas);
-  run.Run(std::string(kPastWelcome) + "6\n" + "\n" +
-          "3\n1\n10\n200\n35\n" +               // empty cylinder, before any dive
-          "3\n2\n" + "\n" +                     // holding gas, no dive: refused
-          "1\n60\n30\n1.4\n" + "2\n10\n" +      // dive, alternative from heliox 10
-          "3\n2\n21\n0\n50\n10\n200\n" + "1" +  // possible blend, continue
-          "35\n" + "4\n5\n19\n");
-  EXPECT_EQ(run.status, 0);
+TEST(BlendingCalculatorTest, HelioxAndAirFromAnEmptyAndAFilledCylinder) {
+  CalculatorRun run;
+  run.Run(HelioxAirCalculator(), kMetricIdealGas,
+          std::string(kPastIntroduction) +
+              "3\n1\n10\n200\n35\n" +               // empty cylinder, before any dive
+              "3\n2\n" + "\n" +                     // holding gas, no dive: refused
+              "1\n60\n30\n1.4\n" + "2\n10\n" +      // dive, alternative from heliox 10
+              "3\n2\n21\n0\n50\n10\n200\n" + "1" +  // possible blend, continue
+              "35\n" + "4\n5\n");
+  EXPECT_TRUE(run.exited);
 
   EXPECT_EQ(PaneRows(run.LastScreenWith("alt. Heliox"), kTopRight),
             Rows({" 1 : Define Dive Particulars", " 2 : Trimix based on alt. Heliox",
@@ -274,24 +232,27 @@ TEST(BlendingProgramTest, HelioxAndAirFromAnEmptyAndAFilledCylinder) {
   EXPECT_TRUE(ReportHas(report, " 57.1 % AIR"));
 }
 
-TEST(BlendingProgramTest, ANewDiveKeepsOrClearsTheEarlierResults) {
+TEST(BlendingCalculatorTest, ANewDiveKeepsOrClearsTheEarlierResults) {
   // Fill without a dive, then define one and write the report. The heliox and nitrox
   // calculator keeps the fill (its partial pressures were computed at the surface); the
   // other two start afresh.
   struct Case {
     const char* name;
+    const frame::Calculator<BlendingRun>& calculator;
     std::string keys;
     bool keepsFill;
   } cases[] = {
-      {"heliox and nitrox", "7\n\n4\n1\n0\n32\n200\n35\n1\n60\n30\n1.4\n5\n6\n", true},
-      {"helium and nitrox", "4\n\n3\n1\n32\n200\n35\n1\n60\n30\n1.4\n4\n5\n", false},
-      {"heliox and air", "6\n\n3\n1\n0\n200\n35\n1\n60\n30\n1.4\n4\n5\n", false},
+      {"heliox and nitrox", HelioxNitroxCalculator(),
+       "\n4\n1\n0\n32\n200\n35\n1\n60\n30\n1.4\n5\n6\n", true},
+      {"helium and nitrox", HeliumNitroxCalculator(), "\n3\n1\n32\n200\n35\n1\n60\n30\n1.4\n4\n5\n",
+       false},
+      {"heliox and air", HelioxAirCalculator(), "\n3\n1\n0\n200\n35\n1\n60\n30\n1.4\n4\n5\n",
+       false},
   };
   for (const Case& c : cases) {
-    ProgramRun run;
-    run.dir.Write("DEFAULT.DAT", kMetricIdealGas);
-    run.Run(std::string(kPastWelcome) + c.keys + "19\n");
-    EXPECT_EQ(run.status, 0) << "case " << c.name;
+    CalculatorRun run;
+    run.Run(c.calculator, kMetricIdealGas, c.keys);
+    EXPECT_TRUE(run.exited) << "case " << c.name;
     const std::string report = run.dir.Read("MIXDAT.OUT");
     EXPECT_TRUE(ReportHas(report, " Depth               :  60.00[m]")) << "case " << c.name;
     EXPECT_EQ(ReportHas(report, " Filling Data..."), c.keepsFill) << "case " << c.name;
@@ -304,41 +265,41 @@ TEST(BlendingProgramTest, ANewDiveKeepsOrClearsTheEarlierResults) {
   }
 }
 
-TEST(BlendingProgramTest, TheAlternativeBlendNeedsADive) {
+TEST(BlendingCalculatorTest, TheAlternativeBlendNeedsADive) {
   // Before item 1 the alternative item does nothing, and the report has its header only.
   struct Case {
     const char* name;
+    const frame::Calculator<BlendingRun>& calculator;
     std::string keys;
     const char* title;
   } cases[] = {
-      {"heliox and nitrox", "7\n\n3\n5\n6\n",
+      {"heliox and nitrox", HelioxNitroxCalculator(), "\n3\n5\n6\n",
        "            Trimix from Heliox + Nitrox             "},
-      {"helium and nitrox", "4\n\n2\n4\n5\n",
+      {"helium and nitrox", HeliumNitroxCalculator(), "\n2\n4\n5\n",
        "            Trimix from Helium + Nitrox             "},
-      {"heliox and air", "6\n\n2\n4\n5\n", "              Trimix from Heliox + Air              "},
+      {"heliox and air", HelioxAirCalculator(), "\n2\n4\n5\n",
+       "              Trimix from Heliox + Air              "},
   };
   for (const Case& c : cases) {
-    ProgramRun run;
-    run.dir.Write("DEFAULT.DAT", kMetricIdealGas);
-    run.Run(std::string(kPastWelcome) + c.keys + "19\n");
-    EXPECT_EQ(run.status, 0) << "case " << c.name;
+    CalculatorRun run;
+    run.Run(c.calculator, kMetricIdealGas, c.keys);
+    EXPECT_TRUE(run.exited) << "case " << c.name;
     const shell::Lines head =
         testing::ReportHead(3, "*" + std::string(c.title) + "*", "Ideal Gas", "No");
-    EXPECT_EQ(run.dir.Read("MIXDAT.OUT"), testing::kResultsBannerText + shell::JoinLines(head))
-        << "case " << c.name;
+    EXPECT_EQ(run.Reports(), shell::JoinLines(head)) << "case " << c.name;
     EXPECT_EQ(PaneRows(run.LastScreenWith("Write results"), kBottomRight), Padded({}, 13))
         << "case " << c.name;
   }
 }
 
-TEST(BlendingProgramTest, AFillThatCannotBeComputedKeepsTheEarlierFill) {
+TEST(BlendingCalculatorTest, AFillThatCannotBeComputedKeepsTheEarlierFill) {
   // A heliox of 100 % oxygen has no helium to give: the pane says so, the menu comes back,
   // and the report holds the earlier complete fill only.
-  ProgramRun run;
-  run.dir.Write("DEFAULT.DAT", kMetricIdealGas);
-  run.Run(std::string(kPastWelcome) + "7\n\n" + "4\n1\n0\n32\n200\n35\n" +
-          "4\n1\n100\n32\n200\n35\n" + "\n" + "5\n6\n19\n");
-  EXPECT_EQ(run.status, 0);
+  CalculatorRun run;
+  run.Run(HelioxNitroxCalculator(), kMetricIdealGas,
+          std::string(kPastIntroduction) + "4\n1\n0\n32\n200\n35\n" + "4\n1\n100\n32\n200\n35\n" +
+              "\n" + "5\n6\n");
+  EXPECT_TRUE(run.exited);
   EXPECT_EQ(PaneRows(run.LastScreenWith("division by zero"), kBottomLeft),
             Padded({" Available HELIOX O2 [%] : 100", " Available NITROX O2 [%] : 32", "",
                     " Goal Pressure  [bar] : 200", " Goal Helium      [%] : 35",
@@ -353,13 +314,13 @@ TEST(BlendingProgramTest, AFillThatCannotBeComputedKeepsTheEarlierFill) {
   EXPECT_EQ(report.find("100.0 % O2"), std::string::npos);
 }
 
-TEST(BlendingProgramTest, ADiveThatCannotBeComputedKeepsTheEarlierDive) {
+TEST(BlendingCalculatorTest, ADiveThatCannotBeComputedKeepsTheEarlierDive) {
   // Depth -10 m leaves no ambient pressure to divide by.
-  ProgramRun run;
-  run.dir.Write("DEFAULT.DAT", kMetricIdealGas);
-  run.Run(std::string(kPastWelcome) + "4\n\n" + "1\n60\n30\n1.4\n" + "2\n28\n" +
-          "1\n-10\n30\n1.4\n" + "\n" + "4\n5\n19\n");
-  EXPECT_EQ(run.status, 0);
+  CalculatorRun run;
+  run.Run(HeliumNitroxCalculator(), kMetricIdealGas,
+          std::string(kPastIntroduction) + "1\n60\n30\n1.4\n" + "2\n28\n" + "1\n-10\n30\n1.4\n" +
+              "\n" + "4\n5\n");
+  EXPECT_TRUE(run.exited);
   EXPECT_EQ(PaneRows(run.LastScreenWith("division by zero"), kBottomRight)[0],
             " Cannot compute: division by zero");
   const std::string report = run.dir.Read("MIXDAT.OUT");
