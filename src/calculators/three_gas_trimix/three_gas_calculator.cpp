@@ -103,12 +103,14 @@ void CalculateFillPressures(frame::Desk<ThreeGasRun>& desk) {
   if (in.bottle == gas::Bottle::kEmpty) con.LineEnd();
 
   const ThreeGasFill fill =
-      CalculateThreeGasFill(in, family.planner, frame::FillDepthMetres(run.dive),
-                            run.dive.has_value(), s.NarcoticOxygenFactor(), s.model);
+      PlanThreeGasFill(in, family.planner, frame::FillDepthMetres(run.dive), run.dive.has_value(),
+                       s.NarcoticOxygenFactor(), s.model, 100 * s.BarPerPressureUnit());
   run.fill = fill;
   ShowFillSteps(con, fill, s);
 
   desk.Select(frame::Pane::kResult).Clear();
+  // No mix was made of a goal that cannot be, so none is described.
+  if (fill.outcome == gas::FillOutcome::kCannotBeMade) return;
   frame::WriteLines(con, MixedResultLines(fill, s));
 }
 

@@ -1,7 +1,10 @@
 #include "calculators/three_gas_trimix/three_gas_fill.h"
 
+#include <cmath>
+
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "gas/drain.h"
 #include "gas/mix_pressure.h"
 
 namespace korval::three_gas {
@@ -57,9 +60,33 @@ FillAmounts AmountsOf(const ThreeGasFillInputs& in, gas::GasModel gasModel) {
   return a;
 }
 
-FillStep Solve(const StepAmounts& s, gas::GasModel gasModel) {
+// What a step's gas is made of, for a step that adds it to an empty cylinder in no amount.
+gas::GasComposition ContentsOf(StepGas gas, const ThreeGasFillInputs& in) {
+  switch (gas) {
+    case StepGas::kHelium:
+      return {0.0, 1.0, 0.0};
+    case StepGas::kHeliox:
+      return {in.helioxO2Fraction, 1 - in.helioxO2Fraction, 0.0};
+    case StepGas::kOxygen:
+      return {1.0, 0.0, 0.0};
+    case StepGas::kAir:
+      return gas::kAir;
+    case StepGas::kNitrox:
+      return {in.nitroxO2Fraction, 0.0, 1 - in.nitroxO2Fraction};
+  }
+  return {};
+}
+
+FillStep Solve(const StepAmounts& s, const ThreeGasFillInputs& in, double tolerance,
+               gas::GasModel gasModel) {
   FillStep step;
   step.gas = s.gas;
+  // An empty cylinder that a step adds nothing to (no helium in the goal, say) still holds
+  // nothing, at no pressure: not 0 divided by 0.
+  if (std::fabs(s.total) <= tolerance) {
+    step.contents = ContentsOf(s.gas, in);
+    return step;
+  }
   step.contents.fHe = Showable(Divide(s.he, s.total));
   step.contents.fO2 = Showable(Divide(s.o2, s.total));
   step.contents.fN2 = Showable(Divide(s.n2, s.total));
@@ -107,10 +134,61 @@ ThreeGasFill CalculateThreeGasFill(const ThreeGasFillInputs& inputs, FillPlanner
   const StepPlan plan = planner(AmountsOf(inputs, gasModel), inputs);
   ThreeGasFill result;
   result.inputs = inputs;
-  for (size_t i = 0; i < plan.size(); ++i) result.steps[i] = Solve(plan[i], gasModel);
+  const double tolerance = gas::NegativeAdditionTolerance(AmountsOf(inputs, gasModel).nG);
+  for (size_t i = 0; i < plan.size(); ++i) {
+    result.steps[i] = Solve(plan[i], inputs, tolerance, gasModel);
+  }
+  result.startPressureKpa = inputs.initialPressureKpa;
   result.depthMetres = depthMetres;
   result.atDive = atDive;
   result.atDepth = MixAtDepth(depthMetres, narcoticOxygenFactor, result.Final());
+  return result;
+}
+
+std::vector<double> ThreeGasAdditions(const ThreeGasFillInputs& inputs, FillPlanner planner,
+                                      double keptShare, gas::GasModel gasModel) {
+  FillAmounts a = AmountsOf(inputs, gasModel);
+  a.nI *= keptShare;
+  a.nHeI *= keptShare;
+  a.nO2I *= keptShare;
+  a.nN2I *= keptShare;
+  a.addHe = Showable(a.nHeG - a.nHeI);
+  a.addO2 = Showable(a.nO2G - a.nO2I);
+  a.addN2 = Showable(a.nN2G - a.nN2I);
+  const StepPlan plan = planner(a, inputs);
+  // Each step adds one gas: its amount is what the step's total adds to the one before.
+  std::vector<double> additions;
+  double before = a.nI;
+  for (const StepAmounts& step : plan) {
+    additions.push_back(Showable(step.total - before));
+    before = step.total;
+  }
+  return additions;
+}
+
+ThreeGasFill PlanThreeGasFill(const ThreeGasFillInputs& inputs, FillPlanner planner,
+                              double depthMetres, bool atDive, double narcoticOxygenFactor,
+                              gas::GasModel gasModel, double kpaPerUnit) {
+  const FillAmounts amounts = AmountsOf(inputs, gasModel);
+  const gas::DrainPlan plan =
+      gas::PlanDrain([&](double k) { return ThreeGasAdditions(inputs, planner, k, gasModel); },
+                     gas::NegativeAdditionTolerance(amounts.nG), amounts.nI, inputs.initial,
+                     inputs.initialPressureKpa, gas::FillTemperature, gasModel, kpaPerUnit);
+  ThreeGasFill result;
+  if (plan.outcome == gas::FillOutcome::kCannotBeMade) {
+    result.inputs = inputs;
+    result.depthMetres = depthMetres;
+    result.atDive = atDive;
+  } else {
+    ThreeGasFillInputs start = inputs;
+    start.initialPressureKpa = plan.startPressureKpa;
+    if (start.initialPressureKpa == 0.0) start.bottle = gas::Bottle::kEmpty;
+    result =
+        CalculateThreeGasFill(start, planner, depthMetres, atDive, narcoticOxygenFactor, gasModel);
+    result.inputs = inputs;
+  }
+  result.outcome = plan.outcome;
+  result.startPressureKpa = plan.startPressureKpa;
   return result;
 }
 

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "gas/bottle.h"
 #include "gas/dive_mix.h"
+#include "gas/drain.h"
 #include "gas/gas_composition.h"
 #include "gas/gas_model.h"
 
@@ -70,7 +72,9 @@ struct FillStep {
 // A complete fill: its inputs, its three steps and the mixed result at the depth it was
 // evaluated for (the dive's, or 0 m when no dive was defined: atDive false).
 struct ThreeGasFill {
-  ThreeGasFillInputs inputs;
+  ThreeGasFillInputs inputs;  // as typed: the cylinder before any drain
+  gas::FillOutcome outcome = gas::FillOutcome::kPlainFill;
+  double startPressureKpa = 0.0;  // where the first step starts: after the drain
   std::array<FillStep, 3> steps;
   gas::MixAtDepthValues atDepth;
   double depthMetres = 0.0;
@@ -87,5 +91,19 @@ struct ThreeGasFill {
 ThreeGasFill CalculateThreeGasFill(const ThreeGasFillInputs& inputs, FillPlanner planner,
                                    double depthMetres, bool atDive, double narcoticOxygenFactor,
                                    gas::GasModel gasModel);
+
+// What each step adds (the amount of its gas), kmol/m3, when `keptShare` of the cylinder's gas
+// is kept.
+std::vector<double> ThreeGasAdditions(const ThreeGasFillInputs& inputs, FillPlanner planner,
+                                      double keptShare, gas::GasModel gasModel);
+
+// The fill a blender can carry out: CalculateThreeGasFill as typed when every step adds gas;
+// when one would add a negative amount, the drain to a whole display unit of `kpaPerUnit` kPa
+// first and the fill from there; or kCannotBeMade (a helium content above what the heliox
+// gives, say), with no steps. `inputs` stays the cylinder as typed.
+// Throws gas::CalcError as CalculateThreeGasFill does.
+ThreeGasFill PlanThreeGasFill(const ThreeGasFillInputs& inputs, FillPlanner planner,
+                              double depthMetres, bool atDive, double narcoticOxygenFactor,
+                              gas::GasModel gasModel, double kpaPerUnit);
 
 }  // namespace korval::three_gas

@@ -59,7 +59,7 @@ std::string SourceLine(StepGas gas, const ThreeGasFillInputs& in) {
 // initial pressure for the first), and the source gas's line for a heliox or nitrox step.
 std::vector<frame::FillStepView> StepViews(const ThreeGasFill& fill) {
   std::vector<frame::FillStepView> views;
-  double previousKpa = fill.inputs.initialPressureKpa;
+  double previousKpa = fill.startPressureKpa;
   for (const FillStep& step : fill.steps) {
     const StepLabels labels = LabelsOf(step.gas);
     views.push_back({labels.screen, labels.report, previousKpa, step.pressureKpa,
@@ -68,6 +68,11 @@ std::vector<frame::FillStepView> StepViews(const ThreeGasFill& fill) {
     previousKpa = step.pressureKpa;
   }
   return views;
+}
+
+Lines PlannedLines(const ThreeGasFill& fill, const Settings& s, shell::FigureLayout layout) {
+  return frame::PlannedFillLines(fill.outcome, fill.inputs.initialPressureKpa,
+                                 fill.startPressureKpa, StepViews(fill), s, layout);
 }
 
 Lines DiveSection(const frame::DefinedDive& dive, const Settings& s) {
@@ -116,7 +121,8 @@ Lines FillSection(const ThreeGasFamily& family, const ThreeGasFill& fill, const 
                            ? " Filling Sequence     : O2 -> Helium -> Air"
                            : " Filling Sequence     : Helium -> O2 -> Air");
   }
-  Append(lines, frame::FillStepLines(StepViews(fill), s, shell::FigureLayout::kReport));
+  Append(lines, PlannedLines(fill, s, shell::FigureLayout::kReport));
+  if (fill.outcome == gas::FillOutcome::kCannotBeMade) return lines;
   Append(lines, {"",
                  " You have now mixed Trimix : " + Percent(fill.Final().fO2, 4, 1) + " / " +
                      Percent(fill.Final().fHe, 4, 1),
@@ -130,7 +136,7 @@ Lines FillSection(const ThreeGasFamily& family, const ThreeGasFill& fill, const 
 }  // namespace
 
 Lines FillStepScreenLines(const ThreeGasFill& fill, const Settings& settings) {
-  return frame::FillStepLines(StepViews(fill), settings, shell::FigureLayout::kScreen);
+  return PlannedLines(fill, settings, shell::FigureLayout::kScreen);
 }
 
 Lines MixedResultLines(const ThreeGasFill& fill, const Settings& s) {

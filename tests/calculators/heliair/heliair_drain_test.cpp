@@ -36,11 +36,10 @@ TEST(HeliairDrainTest, TooMuchHeliumOrPressureDrainsFirst) {
   // (oxygen 50 x 0.1254 + 150 x 0.209 = 37.62 of 200: 18.81 %).
   EXPECT_EQ(HeliairFillLines(PlanHeliairFill(Fill(12.54, 100, 10, 200), 0, 0, kIdealGas, 100),
                              metric, shell::FigureLayout::kScreen),
-            (shell::Lines{" DRAIN : Out   50[bar] to :   50[bar]",
-                          " HELIUM: Add    0[bar] to :   50[bar]",
-                          " Intermediate O2 contents :  12.54[%]",
-                          " AIR   : Add  150[bar] to :  200[bar]",
-                          " Final O2 contents        :  18.81[%]"}));
+            (shell::Lines{
+                " DRAIN : Out   50[bar] to :   50[bar]", " HELIUM: Add    0[bar] to :   50[bar]",
+                " Intermediate O2 contents :  12.54[%]", " AIR   : Add  150[bar] to :  200[bar]",
+                " Final O2 contents        :  18.81[%]"}));
   // The same heliair at a lower pressure: 200 bar to 120 bar keeps 3/5 of it.
   const HeliairFillResult lower = PlanHeliairFill(Fill(12.54, 200, 40, 120), 0, 0, kIdealGas, 100);
   ASSERT_EQ(lower.outcome, gas::FillOutcome::kDrainFirst);
@@ -69,11 +68,11 @@ TEST(HeliairDrainTest, AnEmptyCylinderWithoutHeliumInTheGoalIsAirAlone) {
   for (gas::GasModel model : {kIdealGas, kRealGas}) {
     const HeliairFillResult fill = PlanHeliairFill(Fill(0, 0, 0, 200), 30, 0, model, 100);
     EXPECT_EQ(fill.outcome, gas::FillOutcome::kPlainFill);
-    EXPECT_EQ(HeliairFillLines(fill, metric, shell::FigureLayout::kScreen),
-              (shell::Lines{" HELIUM: Add    0[bar] to :    0[bar]",
-                            " Intermediate O2 contents :   0.00[%]",
-                            " AIR   : Add  200[bar] to :  200[bar]",
-                            " Final O2 contents        :  20.90[%]"}));
+    EXPECT_EQ(
+        HeliairFillLines(fill, metric, shell::FigureLayout::kScreen),
+        (shell::Lines{
+            " HELIUM: Add    0[bar] to :    0[bar]", " Intermediate O2 contents :   0.00[%]",
+            " AIR   : Add  200[bar] to :  200[bar]", " Final O2 contents        :  20.90[%]"}));
   }
 }
 

@@ -241,32 +241,23 @@ TEST_F(ThreeGasCalculatorTest, HeliumOxygenNitroxWithDiveAndOxygenNarcotic) {
             Header("*          Trimix from Helium + Oxygen + Nitrox      *", "Ideal Gas", "Yes"));
 }
 
-TEST_F(ThreeGasCalculatorTest, HelioxOxygenNitroxWithANegativeOxygenStep) {
+TEST_F(ThreeGasCalculatorTest, HelioxOxygenNitroxThatWouldNeedANegativeOxygenStep) {
+  // From an empty cylinder, 16 % heliox for 70 bar of helium brings 13.3 bar of oxygen and
+  // 32 % nitrox for 88 bar of nitrogen 41.4 more: 54.7 bar, where 21/35 at 200 bar holds 42.
+  // No start does better than empty, so the plan is refused, and no mix is described.
   Run(HelioxOxygenNitroxCalculator(), "1\r\n2\r\n0\r\n",
       "\n"
       "3\n1\n21\n35\n200\n16\n32\n"
       "4\n5\n");
   const console::Screen& intro = run.LastScreenWith("Press RETURN");
   EXPECT_EQ(testing::RowTrimmed(intro, 1), " TRIMIX from Heliox, Oxygen and Nitrox");
-  EXPECT_EQ(
-      PaneRows(run.LastScreenWith("Final O2 contents"), kBottomLeft),
-      (Rows{"", "", "", "", " HELIOX: Add   83[bar] to :   83[bar]", " ( Heliox 16.0 [%] O2 )",
-            " Intermediate O2 contents :  16.00[%]", " OXYGEN: Add  -13[bar] to :   71[bar]",
-            " Intermediate O2 contents :   0.83[%]", " NITROX: Add  129[bar] to :  200[bar]",
-            " ( Nitrox 32.0 [%] O2 )", " Final O2 contents        :  21.00[%]", ""}));
+  const console::Screen& refused = run.LastScreenWith("Cannot be made");
+  EXPECT_EQ(PaneRows(refused, kBottomLeft)[4], " Cannot be made from these gases");
+  EXPECT_EQ(PaneRows(refused, kBottomRight), Rows(13, ""));
   EXPECT_EQ(run.Reports(),
             Header("*          Trimix from Heliox + Oxygen + Nitrox      *", "Ideal Gas", "No") +
-                shell::JoinLines(Concat({kFillOfAnEmptyBottleTo2135,
-                                         {
-                                             " HELIOX : Add   83 [bar] to :   83 [bar]",
-                                             " ( Heliox 16.0 [%] O2 ) ",
-                                             " Intermediate O2 contents   :  16.00 [%]",
-                                             " OXYGEN : Add  -13 [bar] to :   71 [bar]",
-                                             " Intermediate O2 contents   :   0.83 [%]",
-                                             " NITROX : Add  129 [bar] to :  200 [bar]",
-                                             " ( Nitrox 32.0 [%] O2 ) ",
-                                         },
-                                         kMixed2135})));
+                shell::JoinLines(
+                    Concat({kFillOfAnEmptyBottleTo2135, {" Cannot be made from these gases"}})));
 }
 
 TEST_F(ThreeGasCalculatorTest, AFillThatCannotBeComputedKeepsTheEarlierOne) {

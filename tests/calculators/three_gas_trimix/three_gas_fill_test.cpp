@@ -148,17 +148,52 @@ TEST(ThreeGasFillTest, ResultAtDepthIsTheFinalMixAtTheFillDepth) {
   EXPECT_EQ(fill.depthMetres, 50);
 }
 
+TEST(ThreeGasFillTest, AStepThatAddsNothingToAnEmptyCylinderIsAPlainFill) {
+  // EAN50 at 200 bar from helium, oxygen and 32 % nitrox: no helium, then oxygen to
+  // 200 x (0.50 - 0.32 x 0.50 / 0.68) = 52.94 bar, then 147.06 bar of nitrox.
+  // 32 % nitrox the same way with helium, oxygen and air: oxygen to 27.3 bar.
+  struct Case {
+    const char* name;
+    FillPlanner planner;
+    ThreeGasFillInputs inputs;
+    double oxygenToBar;
+  } cases[] = {
+      {"EAN50 from helium, oxygen and nitrox", &HeliumOxygenNitroxPlan,
+       [] {
+         ThreeGasFillInputs in = With(1, 0, 0.32);
+         in.goal = {0.50, 0.0, 0.50};
+         return in;
+       }(),
+       200 * (0.50 - 0.32 * 0.50 / 0.68)},
+      {"EAN32 from helium, oxygen and air", &HeliumOxygenAirPlan,
+       [] {
+         ThreeGasFillInputs in = With(1, 0, 0);
+         in.goal = {0.32, 0.0, 0.68};
+         return in;
+       }(),
+       200 * (0.32 - 0.209 * 0.68 / 0.791)},
+  };
+  for (const Case& c : cases) {
+    for (gas::GasModel model : {kIdealGas, kRealGas}) {
+      const ThreeGasFill fill = PlanThreeGasFill(c.inputs, c.planner, 0, false, 0, model, 100);
+      EXPECT_EQ(fill.outcome, gas::FillOutcome::kPlainFill) << "case " << c.name;
+      EXPECT_EQ(fill.steps[0].pressureKpa, 0) << "case " << c.name;
+      EXPECT_EQ(fill.steps[0].contents.fO2, 0) << "case " << c.name;
+      EXPECT_NEAR(fill.steps[2].pressureKpa, 20000, 1) << "case " << c.name;
+      if (model == kIdealGas) {
+        EXPECT_NEAR(fill.steps[1].pressureKpa, c.oxygenToBar * 100, 1e-6) << "case " << c.name;
+      }
+    }
+  }
+}
+
 TEST(ThreeGasFillTest, WhatCannotBeComputedIsACalcError) {
-  ThreeGasFillInputs noHelium = With(1, 0, 0);
-  noHelium.goal = {0.32, 0.0, 0.68};
   struct Case {
     const char* name;
     FillPlanner planner;
     ThreeGasFillInputs inputs;
     gas::GasModel gasModel;
   } cases[] = {
-      // An empty bottle, helium first, no helium in the goal: the first step holds nothing.
-      {"nothing in the bottle after a step", &HeliumOxygenAirPlan, noHelium, kIdealGas},
       {"nitrox of 100 % oxygen", &HeliumOxygenNitroxPlan, With(1, 0, 1.0), kIdealGas},
       {"heliox of 100 % oxygen", &HelioxOxygenNitroxPlan, With(1, 1.0, 0.32), kIdealGas},
       {"goal pressure 0 in the real-gas model", &HeliumOxygenAirPlan,
