@@ -1,10 +1,13 @@
 #include "calculators/blending_trimix/blend_computations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
+#include "gas/drain.h"
 #include "gas/mix_pressure.h"
 
 namespace korval::blending {
@@ -180,12 +183,19 @@ BlendFillResult CalculateBlendFill(const BlendFillInputs& in) {
     r.intermediateHelium = r.finalHelium;
     r.intermediateOxygen = Finite(Divide(heliumToAdd * h, 1 - h) + i.oxygen);
     r.intermediateNitrogen = i.nitrogen;
-    r.intermediate.fHe = Divide(r.intermediateHelium, r.intermediateAmount);
-    r.intermediate.fO2 = Divide(r.intermediateOxygen, r.intermediateAmount);
-    r.intermediate.fN2 = Divide(r.intermediateNitrogen, r.intermediateAmount);
-    r.intermediatePressureKpa = gas::SolveMixPressure(r.intermediateAmount, r.intermediate,
-                                                      gas::FillTemperature, in.gasModel)
-                                    .PressureKpa;
+    if (std::fabs(r.intermediateAmount) <= gas::NegativeAdditionTolerance(goalAmount)) {
+      // An empty cylinder that the heliox adds nothing to (a goal without helium) still
+      // holds nothing, at no pressure; its contents are the heliox it would hold.
+      r.intermediate = {h, 1 - h, 0.0};
+      r.intermediatePressureKpa = 0.0;
+    } else {
+      r.intermediate.fHe = Divide(r.intermediateHelium, r.intermediateAmount);
+      r.intermediate.fO2 = Divide(r.intermediateOxygen, r.intermediateAmount);
+      r.intermediate.fN2 = Divide(r.intermediateNitrogen, r.intermediateAmount);
+      r.intermediatePressureKpa = gas::SolveMixPressure(r.intermediateAmount, r.intermediate,
+                                                        gas::FillTemperature, in.gasModel)
+                                      .PressureKpa;
+    }
 
     // The nitrox fills the rest of the goal amount.
     const double nitroxAdded = Finite(goalAmount - r.intermediateAmount);
@@ -200,6 +210,7 @@ BlendFillResult CalculateBlendFill(const BlendFillInputs& in) {
     if (Settled(previousAmount, goalAmount)) break;
   }
   r.goalAmount = goalAmount;
+  r.typedPressureKpa = i.pressureKpa;
 
   r.helioxAddedKpa = Finite(r.intermediatePressureKpa - i.pressureKpa);
   r.nitroxAddedKpa = Finite(r.goalPressureKpa - r.intermediatePressureKpa);
@@ -216,6 +227,68 @@ BlendFillResult CalculateBlendFill(const BlendFillInputs& in) {
                    r.helioxAddedKpa, r.nitroxAddedKpa, r.initialShare, r.helioxShare,
                    r.nitroxShare});
   return r;
+}
+
+namespace {
+
+// What the heliox and the nitrox of `fill` add, kmol/m3.
+std::vector<double> AdditionsOf(const BlendFillResult& fill) {
+  return {fill.intermediateAmount - fill.initial.amount, fill.goalAmount - fill.intermediateAmount};
+}
+
+bool EveryAdditionServes(const BlendFillResult& fill) {
+  const double tolerance = gas::NegativeAdditionTolerance(fill.goalAmount);
+  for (double add : AdditionsOf(fill)) {
+    if (!(add >= -tolerance)) return false;
+  }
+  return true;
+}
+
+// How often the drain is worked out again: the goal amount moves a little with the start,
+// since the final oxygen does, and the whole-unit drain almost always covers that at once.
+constexpr int kDrainRounds = 8;
+
+}  // namespace
+
+BlendFillResult PlanBlendFill(const BlendFillInputs& in, double kpaPerUnit) {
+  BlendFillResult fill = CalculateBlendFill(in);
+  const InitialContents& typed = in.initial;
+  BlendFillInputs start = in;
+  for (int round = 0; round < kDrainRounds; ++round) {
+    if (EveryAdditionServes(fill)) {
+      fill.outcome = round == 0 ? gas::FillOutcome::kPlainFill : gas::FillOutcome::kDrainFirst;
+      fill.typedPressureKpa = typed.pressureKpa;
+      return fill;
+    }
+    // The heliox brings the goal's helium less what is kept, the nitrox the rest of the goal
+    // amount: both linear in the share kept, at this fill's goal amount.
+    const double goalAmount = fill.goalAmount;
+    const double h = in.gases.helioxOxygen;
+    const auto additionsAt = [&](double k) -> std::vector<double> {
+      const double heliox = Divide(goalAmount * in.goalHelium - k * typed.helium, 1 - h);
+      return {heliox, goalAmount - (heliox + k * typed.amount)};
+    };
+    gas::DrainPlan plan =
+        gas::PlanDrain(additionsAt, gas::NegativeAdditionTolerance(goalAmount), typed.amount,
+                       typed.mix, typed.pressureKpa, gas::FillTemperature, in.gasModel, kpaPerUnit);
+    if (plan.outcome == gas::FillOutcome::kCannotBeMade) break;
+    // Each round lets down to less than the one before, a whole unit at least.
+    if (plan.startPressureKpa >= start.initial.pressureKpa) {
+      plan.startPressureKpa = std::max(0.0, start.initial.pressureKpa - kpaPerUnit);
+    }
+    start.initial = plan.startPressureKpa > 0.0
+                        ? InitialContentsAt(plan.startPressureKpa, typed.mix, in.gasModel)
+                        : InitialContents{0.0, typed.mix, 0.0, 0.0, 0.0, 0.0};
+    fill = CalculateBlendFill(start);
+  }
+  BlendFillResult refused;
+  refused.outcome = gas::FillOutcome::kCannotBeMade;
+  refused.initial = typed;
+  refused.typedPressureKpa = typed.pressureKpa;
+  refused.gases = in.gases;
+  refused.goalPressureKpa = in.goalPressureKpa;
+  refused.finalMix.fHe = in.goalHelium;
+  return refused;
 }
 
 PossibleBlend FindPossibleBlend(const PossibleBlendInputs& in, const BlendFormulas& formulas) {

@@ -61,6 +61,14 @@ struct BlendFillInputs {
 // after the heliox is solved for; the one after the nitrox is the goal pressure.
 BlendFillResult CalculateBlendFill(const BlendFillInputs& inputs);
 
+// The fill a blender can carry out: CalculateBlendFill as typed when the heliox and the
+// nitrox both add gas; when one would add a negative amount (more helium in the cylinder than
+// the goal holds, more pressure than the goal), the drain to a whole display unit of
+// `kpaPerUnit` kPa first and the fill from there (its `initial` is then what is kept); or
+// kCannotBeMade, with no steps.
+// Throws gas::CalcError as CalculateBlendFill does.
+BlendFillResult PlanBlendFill(const BlendFillInputs& inputs, double kpaPerUnit);
+
 // What a possible blend aims at.
 enum class PossibleGoal {
   kDive,          // the narcotic depth, then the ideal oxygen when that gives too much

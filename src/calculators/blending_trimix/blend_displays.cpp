@@ -46,8 +46,34 @@ std::vector<frame::FillStepView> StepViews(const BlendFillResult& fill, const Bl
   };
 }
 
+// The steps after the drain where the plan begins with one, or the line of a goal that no
+// start reaches.
+Lines PlannedLines(const BlendFillResult& fill, const BlendFamily& family, const Settings& s,
+                   shell::FigureLayout layout) {
+  return frame::PlannedFillLines(fill.outcome, fill.typedPressureKpa, fill.initial.pressureKpa,
+                                 StepViews(fill, family), s, layout);
+}
+
+// The report of a fill that cannot be made: what was asked of the gases, and that.
+Lines RefusedFillSection(const BlendFillResult& fill, const Settings& s) {
+  return {
+      " Filling Data...",
+      "",
+      " Goal pressure              : " + shell::PressureFigure(fill.goalPressureKpa, s, 4, 0) +
+          " [" + s.PressureUnit() + "]",
+      " Goal helium                : " + Percent(fill.finalMix.fHe, 6, 2) + " [%]",
+      "",
+      frame::InitialPressureLine(fill.typedPressureKpa, s, shell::FigureLayout::kReport),
+      " Initial contents           : (" + ThreeContents(fill.initial.mix) + ")",
+      std::string(frame::kCannotBeMade),
+      "",
+      "",
+  };
+}
+
 Lines ReportFillSection(const BlendingRun& run, const BlendFamily& family, const Settings& s) {
   const BlendFillResult& fill = *run.fill;
+  if (fill.outcome == gas::FillOutcome::kCannotBeMade) return RefusedFillSection(fill, s);
   Lines lines = {
       " Filling Data...",
       "",
@@ -58,10 +84,10 @@ Lines ReportFillSection(const BlendingRun& run, const BlendFamily& family, const
   Append(lines,
          {
              "",
-             frame::InitialPressureLine(fill.initial.pressureKpa, s, shell::FigureLayout::kReport),
+             frame::InitialPressureLine(fill.typedPressureKpa, s, shell::FigureLayout::kReport),
              " Initial contents           : (" + ThreeContents(fill.initial.mix) + ")",
          });
-  Append(lines, frame::FillStepLines(StepViews(fill, family), s, shell::FigureLayout::kReport));
+  Append(lines, PlannedLines(fill, family, s, shell::FigureLayout::kReport));
   Append(lines, {"", ""});
   if (run.dive) {
     Append(lines,
@@ -112,11 +138,11 @@ Lines AlternativeBlendLines(const AlternativeBlend& alternative, const Settings&
 
 Lines FillLines(const BlendFillResult& fill, const Settings& s, const BlendFamily& family) {
   Lines lines = {
-      frame::InitialPressureLine(fill.initial.pressureKpa, s, shell::FigureLayout::kScreen),
+      frame::InitialPressureLine(fill.typedPressureKpa, s, shell::FigureLayout::kScreen),
       frame::O2ContentsLine(frame::FillStage::kInitial, fill.initial.mix.fO2,
                             shell::FigureLayout::kScreen),
   };
-  Append(lines, frame::FillStepLines(StepViews(fill, family), s, shell::FigureLayout::kScreen));
+  Append(lines, PlannedLines(fill, family, s, shell::FigureLayout::kScreen));
   return lines;
 }
 
@@ -153,17 +179,22 @@ Lines PossibleBlendLines(const PossibleBlend& possible, const Settings& s,
       "",
   };
   if (possible.hasAtDepth) Append(lines, AlternativeAtDepthLines(possible.atDepth, s));
-  Append(lines, {
-                    "",
-                    " " + Percent(possible.initialShare, 4, 1) + " [%] GAS (" +
-                        ThreeContents(possible.initial.mix) + " )",
-                    family.helioxShareLine(ShareLineUse::kPossibleBlend, possible.helioxShare,
-                                           possible.gases),
-                    family.nitroxShareLine(ShareLineUse::kPossibleBlend, possible.nitroxShare,
-                                           possible.gases),
-                    "",
-                    " Continue (1), Change input (2) : ",
-                });
+  lines.emplace_back();
+  // A share below nothing is gas to take out, not to add: the fill works out the drain.
+  const double tolerance = gas::kNegativeAdditionShare;
+  if (possible.helioxShare < -tolerance || possible.nitroxShare < -tolerance) {
+    lines.emplace_back(" Needs a drain first: see the fill");
+  } else {
+    Append(lines, {
+                      " " + Percent(possible.initialShare, 4, 1) + " [%] GAS (" +
+                          ThreeContents(possible.initial.mix) + " )",
+                      family.helioxShareLine(ShareLineUse::kPossibleBlend, possible.helioxShare,
+                                             possible.gases),
+                      family.nitroxShareLine(ShareLineUse::kPossibleBlend, possible.nitroxShare,
+                                             possible.gases),
+                  });
+  }
+  Append(lines, {"", " Continue (1), Change input (2) : "});
   return lines;
 }
 

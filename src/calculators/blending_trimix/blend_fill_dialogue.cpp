@@ -162,13 +162,15 @@ void CalculateFillPressures(Desk& desk) {
   in.gasModel = settings.model;
   in.depthMetres = run.dive ? run.dive->particulars.depthMetres : 0.0;
   in.narcoticOxygenFactor = settings.NarcoticOxygenFactor();
-  const BlendFillResult fill = CalculateBlendFill(in);
+  const BlendFillResult fill = PlanBlendFill(in, 100 * settings.BarPerPressureUnit());
 
   frame::WriteLines(con, FillLines(fill, settings, family), false);
   // Kept only now that the whole fill could be computed and shown: a failure before this
   // leaves the run with its earlier fill.
   run.fill = fill;
   desk.Select(frame::Pane::kResult).Clear();
+  // No mix was made of a goal that cannot be, so none is described.
+  if (fill.outcome == gas::FillOutcome::kCannotBeMade) return;
   frame::WriteLines(
       con, FillSummaryLines(fill, settings, family, run.dive || family.summaryAlwaysAtDepth));
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "gas/dive_mix.h"
+#include "gas/drain.h"
 #include "gas/gas_composition.h"
 #include "gas/gas_model.h"
 
@@ -61,7 +62,9 @@ struct AlternativeBlend {
 // The last complete fill: heliox first from the initial to an intermediate pressure, then
 // the nitrox to the goal pressure.
 struct BlendFillResult {
-  InitialContents initial;
+  gas::FillOutcome outcome = gas::FillOutcome::kPlainFill;
+  double typedPressureKpa = 0.0;  // what the cylinder held before any drain
+  InitialContents initial;        // what the fill starts from: all of it, or what is kept
   SourceGases gases;
 
   // After the heliox.

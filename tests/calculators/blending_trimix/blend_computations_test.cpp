@@ -373,8 +373,6 @@ TEST(BlendComputationsTest, WhatCannotBeComputedThrowsDivisionByZero) {
        alternative(helium, Nitrox(Heliox(0), 1), 0)},
       {"oxygen-limited air alternative, heliox 20.9 %", alternative(air, HelioxWithAir(20.9), 0)},
       {"fill with a heliox of 100 % oxygen", fill(Nitrox(Heliox(1), 0.32), 0.35)},
-      {"empty cylinder, goal helium 0", fill(Nitrox(Heliox(0), 0.32), 0)},
-      {"empty cylinder, goal helium 0, heliox + air", fill(HelioxWithAir(10), 0)},
       {"narcotic blend, goal amount = initial amount",
        possible(heliox, Nitrox(Heliox(0), 0.32), PossibleGoal::kDive, 20000)},
       {"helium narcotic blend, goal amount = initial amount",

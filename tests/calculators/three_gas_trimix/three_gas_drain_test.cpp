@@ -17,8 +17,7 @@ constexpr gas::GasModel kIdealGas = gas::GasModel::kIdealGas;
 
 // `initialBar` of O2/He (0: empty) to `goalBar` of O2/He, with the given source gases.
 ThreeGasFillInputs Fill(double initialO2, double initialHe, double initialBar, double goalO2,
-                        double goalHe, double goalBar, double helioxO2 = 0,
-                        double nitroxO2 = 0) {
+                        double goalHe, double goalBar, double helioxO2 = 0, double nitroxO2 = 0) {
   ThreeGasFillInputs in;
   if (initialBar > 0) {
     in.bottle = gas::Bottle::kHoldsGas;
@@ -41,24 +40,20 @@ TEST(ThreeGasDrainTest, TheStepsFromTheDrainedPressure) {
   // Item 3, ideal gas, amounts as bar. 50 bar of 10/70 holds 10 bar of nitrogen, and 10/90
   // has none: the cylinder is emptied, then 180 bar of helium and 20 of oxygen, no air.
   EXPECT_EQ(ScreenLines(Fill(10, 70, 50, 10, 90, 200), &HeliumOxygenAirPlan),
-            (shell::Lines{" DRAIN : Out   50[bar] to :    0[bar]",
-                          " HELIUM: Add  180[bar] to :  180[bar]",
-                          " Intermediate O2 contents :   0.00[%]",
-                          " OXYGEN: Add   20[bar] to :  200[bar]",
-                          " Intermediate O2 contents :  10.00[%]",
-                          " AIR   : Add    0[bar] to :  200[bar]",
-                          " Final O2 contents        :  10.00[%]"}));
+            (shell::Lines{
+                " DRAIN : Out   50[bar] to :    0[bar]", " HELIUM: Add  180[bar] to :  180[bar]",
+                " Intermediate O2 contents :   0.00[%]", " OXYGEN: Add   20[bar] to :  200[bar]",
+                " Intermediate O2 contents :  10.00[%]", " AIR   : Add    0[bar] to :  200[bar]",
+                " Final O2 contents        :  10.00[%]"}));
   // 150 bar of 10/70 holds 105 bar of helium, 21/35 at 200 bar 70: keep 2/3, 100 bar (10 of
   // oxygen, 20 of nitrogen). Air brings the 68 bar of nitrogen missing with 17.97 of oxygen,
   // so oxygen adds 42 - 10 - 17.967 = 14.033 bar, to 114.033 (24.033 bar of oxygen: 21.08 %).
   EXPECT_EQ(ScreenLines(Fill(10, 70, 150, 21, 35, 200), &HeliumOxygenAirPlan),
-            (shell::Lines{" DRAIN : Out   50[bar] to :  100[bar]",
-                          " HELIUM: Add    0[bar] to :  100[bar]",
-                          " Intermediate O2 contents :  10.00[%]",
-                          " OXYGEN: Add   14[bar] to :  114[bar]",
-                          " Intermediate O2 contents :  21.08[%]",
-                          " AIR   : Add   86[bar] to :  200[bar]",
-                          " Final O2 contents        :  21.00[%]"}));
+            (shell::Lines{
+                " DRAIN : Out   50[bar] to :  100[bar]", " HELIUM: Add    0[bar] to :  100[bar]",
+                " Intermediate O2 contents :  10.00[%]", " OXYGEN: Add   14[bar] to :  114[bar]",
+                " Intermediate O2 contents :  21.08[%]", " AIR   : Add   86[bar] to :  200[bar]",
+                " Final O2 contents        :  21.00[%]"}));
 }
 
 TEST(ThreeGasDrainTest, RealGasKeepsWhatTheHeliumBalanceAllows) {
