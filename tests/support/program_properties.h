@@ -31,11 +31,17 @@ inline std::string SettingsFileFor(uint8_t choice) {
   }
 }
 
-// Empty string when `report` is one whole report block; otherwise what is wrong.
+// Empty string when `report` is one whole report block; otherwise what is wrong. A fill step
+// never adds a negative pressure: a fill that would is drained first or refused.
 inline std::string CheckReport(std::string_view report) {
   if (report.size() < 2 || report.substr(report.size() - 2) != "\r\n") return "no line end at end";
   if (report.find("*****************************************************") == std::string::npos) {
     return "no box";
+  }
+  for (size_t at = report.find(": Add "); at != std::string_view::npos;
+       at = report.find(": Add ", at + 1)) {
+    const size_t figure = report.find_first_not_of(' ', at + 6);
+    if (figure != std::string_view::npos && report[figure] == '-') return "a negative addition";
   }
   return "";
 }
