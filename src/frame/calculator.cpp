@@ -13,7 +13,7 @@ void ShowIntroduction(console::Console& con, const std::vector<std::string_view>
 int AskMenu(Panes& panes, const shell::Lines& lines, bool emptyLineBeforePrompt) {
   console::Console& con = panes.Select(Pane::kMenu);
   con.Clear();
-  for (const std::string& line : lines) con.WriteLine(line);
+  WriteLines(con, lines);
   if (emptyLineBeforePrompt) con.LineEnd();
   con.Write(" Select ITEM No.: ");
   const int number = con.ReadInteger();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/number_format.h"
+#include "frame/panes.h"
 #include "gas/calc_error.h"
 #include "shell/figures.h"
 #include "shell/notices.h"
@@ -12,13 +13,6 @@ namespace korval::frame {
 
 using console::Fixed;
 using shell::Percent;
-
-void WriteLines(console::Console& con, const shell::Lines& lines, bool endLast) {
-  for (size_t i = 0; i < lines.size(); ++i) {
-    con.Write(lines[i]);
-    if (endLast || i + 1 < lines.size()) con.LineEnd();
-  }
-}
 
 gas::DiveParticulars ReadDiveParticulars(console::Console& con, const shell::Settings& settings,
                                          const DiveDialogue& dialogue) {

@@ -74,7 +74,4 @@ DefinedDive DefineDive(console::Console& con, const gas::DiveParticulars& dive,
 gas::DiveMix CheckAlternativeMix(console::Console& con, const DefinedDive& dive,
                                  const shell::Settings& settings);
 
-// Writes `lines`, each ended except the last when `endLast` is false.
-void WriteLines(console::Console& con, const shell::Lines& lines, bool endLast = true);
-
 }  // namespace korval::frame

@@ -54,4 +54,11 @@ console::Console& Panes::Select(Pane role) {
   return con_;
 }
 
+void WriteLines(console::Console& con, const shell::Lines& lines, bool endLast) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    con.Write(lines[i]);
+    if (endLast || i + 1 < lines.size()) con.LineEnd();
+  }
+}
+
 }  // namespace korval::frame

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "console/console.h"
+#include "shell/lines.h"
 
 namespace korval::frame {
 
@@ -44,5 +45,8 @@ class Panes {
   console::Console& con_;
   std::array<console::Rect, 4> inside_;
 };
+
+// Writes `lines` in the active window, each ended except the last when `endLast` is false.
+void WriteLines(console::Console& con, const shell::Lines& lines, bool endLast = true);
 
 }  // namespace korval::frame

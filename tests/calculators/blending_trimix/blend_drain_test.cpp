@@ -19,7 +19,8 @@ constexpr gas::GasModel kIdealGas = gas::GasModel::kIdealGas;
 constexpr SourceGases kHeliox10Nitrox32{0.10, 0.90, 0.32, 0.68};
 
 BlendFillInputs Fill(const GasComposition& initial, double initialBar, double goalBar,
-                     double goalHelium, gas::GasModel model, SourceGases gases = kHeliox10Nitrox32) {
+                     double goalHelium, gas::GasModel model,
+                     SourceGases gases = kHeliox10Nitrox32) {
   BlendFillInputs in;
   if (initialBar > 0) in.initial = InitialContentsAt(initialBar * 100, initial, model);
   in.gases = gases;
@@ -39,13 +40,11 @@ TEST(BlendDrainTest, TooMuchHeliumOrPressureDrainsFirst) {
       PlanBlendFill(Fill({0.10, 0.70, 0.20}, 100, 200, 0.30, kIdealGas), 100);
   EXPECT_EQ(fill.outcome, gas::FillOutcome::kDrainFirst);
   EXPECT_EQ(FillLines(fill, metric, HelioxNitroxFamily()),
-            (shell::Lines{" Initial pressure         :  100[bar]",
-                          " Initial O2 contents      :  10.00[%]",
-                          " DRAIN : Out   15[bar] to :   85[bar]",
-                          " HELIOX: Add    1[bar] to :   86[bar]",
-                          " Intermediate O2 contents :  10.00[%]",
-                          " NITROX: Add  114[bar] to :  200[bar]",
-                          " Final O2 contents        :  22.59[%]"}));
+            (shell::Lines{
+                " Initial pressure         :  100[bar]", " Initial O2 contents      :  10.00[%]",
+                " DRAIN : Out   15[bar] to :   85[bar]", " HELIOX: Add    1[bar] to :   86[bar]",
+                " Intermediate O2 contents :  10.00[%]", " NITROX: Add  114[bar] to :  200[bar]",
+                " Final O2 contents        :  22.59[%]"}));
   // The share of the final gas that stayed in the cylinder: 85 of 200.
   EXPECT_NEAR(fill.initialShare, 85.0 / 200, 1e-12);
   EXPECT_GE(fill.helioxShare, 0);
