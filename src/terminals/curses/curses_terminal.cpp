@@ -165,6 +165,10 @@ CursesTerminal::CursesTerminal() {
     throw std::runtime_error(std::string(kNotATerminal));
   }
   std::setlocale(LC_ALL, "");
+  // The locale is for the terminal's characters only: figures are read and written with a
+  // decimal point whatever the user's locale, or "1.4" typed in a decimal-comma locale would
+  // be taken as 1.
+  std::setlocale(LC_NUMERIC, "C");
   CheckTerminalType();
   InstallSignalHandlers();  // before ncurses starts, so that it leaves them to us
   // Asked before curses takes the terminal, so that the answers never reach the keyboard.
