@@ -165,6 +165,17 @@
         .catch((e) => console.warn('KORVAL: not kept for use offline: ' + e));
   }
 
+  // Compiled while it arrives where the host says what it is; a host that calls it something
+  // else is read to the end first.
+  async function loadProgram(imports) {
+    const response = await fetch('korval.wasm', {credentials: 'same-origin'});
+    if (!response.ok) throw new Error('HTTP status ' + response.status);
+    if (response.headers.get('Content-Type') === 'application/wasm') {
+      return WebAssembly.instantiateStreaming(response, imports);
+    }
+    return WebAssembly.instantiate(await response.arrayBuffer(), imports);
+  }
+
   function startProgram() {
     window.Module = {
       korvalPage: {
@@ -188,6 +199,17 @@
         body.dataset.korval = 'running';
         for (const text of earlyInput.splice(0)) window.Module.korvalInput(text);
         keepForOffline();
+      },
+      // The program's code fetched and compiled by the page, so that a failure is the page's
+      // to say; Emscripten's own loader leaves a connection that fails unanswered.
+      instantiateWasm: (imports, receive) => {
+        loadProgram(imports)
+            .then((result) => receive(result.instance, result.module))
+            .catch((e) => {
+              console.error('KORVAL: korval.wasm: ' + e);
+              failed(SENTENCES.notLoaded);
+            });
+        return {};  // the exports come through receive
       },
       onAbort: (what) => {
         console.error('KORVAL: ' + what);
