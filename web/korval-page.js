@@ -170,7 +170,7 @@
   async function loadProgram(imports) {
     const response = await fetch('korval.wasm', {credentials: 'same-origin'});
     if (!response.ok) throw new Error('HTTP status ' + response.status);
-    if (response.headers.get('Content-Type') === 'application/wasm') {
+    if ((response.headers.get('Content-Type') || '').startsWith('application/wasm')) {
       return WebAssembly.instantiateStreaming(response, imports);
     }
     return WebAssembly.instantiate(await response.arrayBuffer(), imports);
@@ -241,6 +241,10 @@
 
   // The landscape phone's menu: the warning, the downloads and the licences over the screen.
   function setUpMenu() {
+    // Over the foot of the terminal, a notice is tapped away once read.
+    noticeLine.addEventListener('click', () => {
+      if (getComputedStyle(noticeLine).position === 'absolute') noticeLine.hidden = true;
+    });
     menuButton.addEventListener('click', () => {
       const open = !menu.classList.contains('open');
       menu.classList.toggle('open', open);

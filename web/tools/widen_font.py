@@ -40,7 +40,9 @@ def main(argv):
     if len(argv) != 4:
         sys.stderr.write("usage: widen_font.py INPUT OUTPUT FACTOR\n")
         return 2
-    font = TTFont(argv[1])
+    # The source's time stamp kept: the same sources give the same bytes, and so the same
+    # cache name for the site.
+    font = TTFont(argv[1], recalcTimestamp=False)
     widen(font, float(argv[3]))
     font.flavor = "woff2"
     font.save(argv[2])
