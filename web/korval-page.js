@@ -65,17 +65,16 @@
     return {width: viewport.clientWidth - 16, height: viewport.clientHeight - side.offsetHeight - 24};
   }
 
-  // A character cell of `face` per pixel of font size, as xterm.js measures it.
+  // A character cell of `face` per pixel of font size, as xterm.js measures it. A browser
+  // that gives no font's height has it guessed a little high: fit() only ever shrinks.
   const cellOfFace = {};
   function cellPerPixel(face) {
     if (!cellOfFace[face]) {
-      const context = new OffscreenCanvas(10, 10).getContext('2d');
+      const context = document.createElement('canvas').getContext('2d');
       context.font = '100px ' + face;
       const metrics = context.measureText('W');
-      cellOfFace[face] = {
-        width: metrics.width / 100,
-        height: (metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent) / 100,
-      };
+      const height = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+      cellOfFace[face] = {width: metrics.width / 100, height: height > 0 ? height / 100 : 1.25};
     }
     return cellOfFace[face];
   }
@@ -154,10 +153,15 @@
 
   // After the program has started, so that the site's files it loaded come from the network
   // and not from a worker installed halfway; from then on the site is kept for use offline.
+  // At every start the host is asked whether it has a new build (without a network, it is
+  // not, and the kept one goes on).
   function keepForOffline() {
     if (!('serviceWorker' in navigator)) return;
     navigator.serviceWorker.register('korval-sw.js')
-        .then(() => navigator.serviceWorker.ready)
+        .then((registration) => {
+          registration.update().catch(() => {});
+          return navigator.serviceWorker.ready;
+        })
         .then(() => {
           document.getElementById('offline').hidden = false;
           body.dataset.offline = 'ready';
@@ -293,7 +297,7 @@
       failed(SENTENCES.fromFile);
       return;
     }
-    if (typeof Terminal === 'undefined' || typeof OffscreenCanvas === 'undefined') {
+    if (typeof Terminal === 'undefined') {
       failed(SENTENCES.notLoaded);
       return;
     }
