@@ -35,6 +35,7 @@
   let started = false;     // the program's runtime is up
   let failedOnce = false;
   const earlyInput = [];  // keys typed before the program was loaded
+  let fingerFirst = false;  // a phone or a tablet: touch is the way in, not a keyboard
 
   // Each notice a line of its own under the terminal, in the program's words.
   function notice(text) {
@@ -143,6 +144,12 @@
     body.dataset.korval = 'ended';
   }
 
+  // The keyboard to the terminal; not on a phone, where the focus brings up its keyboard
+  // over the screen.
+  function focusTerminal() {
+    if (!fingerFirst) term.focus();
+  }
+
   function typeKeys(text) {
     if (window.Module && window.Module.korvalInput) {
       window.Module.korvalInput(text);
@@ -232,6 +239,7 @@
     const keys = document.getElementById('keys');
     const touch = window.matchMedia('(any-pointer: coarse)').matches || navigator.maxTouchPoints > 0;
     document.documentElement.classList.toggle('touch', touch);
+    fingerFirst = window.matchMedia('(pointer: coarse)').matches;
     keys.hidden = !touch;
     for (const key of keys.querySelectorAll('button')) {
       key.tabIndex = -1;
@@ -288,7 +296,7 @@
     }
     document.getElementById('download').addEventListener('click', () => {
       if (!window.KorvalResults.downloadCurrent()) notice('There is no MIXDAT.OUT yet.');
-      if (!document.documentElement.classList.contains('touch')) term.focus();
+      focusTerminal();
     });
   }
 
@@ -333,7 +341,7 @@
     setUpDownloads();
     fit();
     window.addEventListener('resize', fit);
-    if (!document.documentElement.classList.contains('touch')) term.focus();
+    focusTerminal();
     startProgram();
   }
 
