@@ -18,7 +18,7 @@ help:
 	@echo "make web            the browser build: a static site in build/web/site"
 	@echo "make serve          serve build/web/site at http://127.0.0.1:SERVE_PORT/ (8000; 0: any)"
 	@echo "make test-web       the page in headless Chromium against the native program"
-	@echo "make web-measure    the page's size, load time and bytes per typed digit"
+	@echo "make web-measure    the page's size, load time and bytes per typed digit, into README"
 	@echo "make fuzz           a short fuzz run of each target (FUZZ_SECONDS=30)"
 	@echo "make fuzz-long      an hour per fuzz target"
 	@echo "make bench          the benchmarks"
@@ -74,10 +74,11 @@ serve: web
 test-web: build web
 	@ctest --preset web
 
-# What the goals in the README's "In a browser" are measured with; SCREENSHOT=docs/web-page.png
-# also rewrites the page's picture after a fill.
+# The goals in the README's "In a browser", measured and written into README.md;
+# SCREENSHOT=docs/web-page.png also rewrites the page's picture after a fill.
 web-measure: web
-	@node build/web/tests/browser/measure.mjs build/web/site $(SCREENSHOT)
+	@node build/web/tests/browser/measure.mjs build/web/site --readme README.md \
+	  $(if $(SCREENSHOT),--screenshot $(SCREENSHOT))
 
 # The Windows console build: cross-compiled with mingw-w64, its programs (the build's font
 # table generator, the tests) run under Wine, in a Wine prefix of the build directory's own.

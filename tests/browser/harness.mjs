@@ -43,13 +43,19 @@ export async function waitUntil(what, test, timeoutMs = 15000, stepMs = 25) {
 }
 
 // python3 -m http.server on a free port of 127.0.0.1 (port 0: the system picks one, and the
-// server says which).
-export async function serveSite(dir = siteDir) {
+// server says which): the site's address, and a way to stop the server before the end of the
+// run, as a network that goes away.
+export async function startServer(dir = siteDir) {
   if (!dir) throw new Error('KORVAL_SITE must name the built site (build/web/site)');
   const server = spawn(
       'python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
       {stdio: ['ignore', 'pipe', 'pipe']});
-  cleanups.push(() => server.kill('SIGTERM'));
+  const exited = new Promise((resolve) => server.on('exit', resolve));
+  const stop = async () => {
+    if (server.exitCode === null && server.signalCode === null) server.kill('SIGTERM');
+    await exited;
+  };
+  cleanups.push(stop);
   let said = '';
   server.stdout.on('data', (chunk) => said += chunk);
   server.stderr.on('data', () => {});  // one log line per request
@@ -57,7 +63,11 @@ export async function serveSite(dir = siteDir) {
     const match = /port (\d+)/.exec(said);
     return match ? Number(match[1]) : null;
   }, 10000);
-  return 'http://127.0.0.1:' + port;
+  return {origin: 'http://127.0.0.1:' + port, stop};
+}
+
+export async function serveSite(dir = siteDir) {
+  return (await startServer(dir)).origin;
 }
 
 // Chromium as KORVAL_CHROMIUM names it, or the first chromium on PATH.
@@ -193,11 +203,37 @@ export async function playAlongNative(page, chunks, native, typeChunk = type) {
 export async function download(page, buttonSelector, fileName) {
   const dir = temporaryDir('korval-download-');
   const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: dir});
+  // In the page's own browser context: the default one has no id.
+  const context = page.browserContext().id;
+  await session.send('Browser.setDownloadBehavior', {
+    behavior: 'allow', downloadPath: dir, ...(context ? {browserContextId: context} : {}),
+  });
   await page.click(buttonSelector);
   await waitUntil('the download of ' + fileName, () => {
     const names = readdirSync(dir);
     return names.includes(fileName) && !names.some((n) => n.endsWith('.crdownload'));
   });
   return readFileSync(path.join(dir, fileName));
+}
+
+// A phone in Chromium's emulation, held upright or on its side: a touch screen of three
+// device pixels to the CSS pixel.
+export const PHONE = {
+  portrait: {width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3},
+  landscape: {width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 3},
+};
+
+// Keys typed with the page's own keys for a touch screen, tapped: "\n" is Enter, "\b"
+// Backspace.
+export async function tapKeys(page, keys) {
+  for (const key of keys) {
+    const name = key === '\n' ? 'Enter' : key === '\b' ? 'Backspace' : key;
+    await page.tap(`#keys button[data-key="${name}"]`);
+  }
+}
+
+// Whether the element is laid out on the page (not hidden, nor in a closed menu).
+export async function isShown(page, selector) {
+  return page.$eval(selector, (e) => e.getClientRects().length > 0 &&
+                                     getComputedStyle(e).visibility !== 'hidden');
 }

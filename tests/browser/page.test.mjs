@@ -38,7 +38,7 @@ before(async () => {
 after(h.cleanUp);
 
 async function pictureShown(page) {
-  return page.evaluate(() => document.getElementById('picture') !== null);
+  return page.evaluate(() => !document.getElementById('picture').hidden);
 }
 
 test('start-up: the welcome picture as drawn natively, then the native text pages',
@@ -58,15 +58,25 @@ test('start-up: the welcome picture as drawn natively, then the native text page
          const got = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height).data;
          let differing = want.length === got.length ? 0 : -1;
          for (let i = 0; differing >= 0 && i < want.length; ++i) differing += want[i] !== got[i];
+         // 4:3 as drawn, as large as the terminal allows, in its middle.
          const box = shown.getBoundingClientRect();
          const text = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+         const near = (a, b) => Math.abs(a - b) < 1.5;
          return {
            size: [shown.width, shown.height],
            differing,
-           covers: Math.abs(box.width - text.width) < 2 && Math.abs(box.height - text.height) < 2,
+           fourToThree: near(box.width * 3, box.height * 4),
+           fills: near(box.width, text.width) || near(box.height, text.height),
+           centred: near(box.left - text.left, text.right - box.right) &&
+               near(box.top - text.top, text.bottom - box.bottom),
+           inside: box.left >= text.left - 0.5 && box.right <= text.right + 0.5 &&
+               box.top >= text.top - 0.5 && box.bottom <= text.bottom + 0.5,
          };
        }, png);
-       assert.deepEqual(picture, {size: [640, 480], differing: 0, covers: true});
+       assert.deepEqual(picture, {
+         size: [640, 480], differing: 0, fourToThree: true, fills: true, centred: true,
+         inside: true,
+       });
 
        await h.playAlongNative(page, START, native);
        assert.equal(await pictureShown(page), false, 'the picture outlived graphics mode');
@@ -74,7 +84,8 @@ test('start-up: the welcome picture as drawn natively, then the native text page
                         'requests to another host');
        const fonts = await page.evaluate(
            () => Array.from(document.fonts, (f) => [f.family, f.status]));
-       assert.deepEqual(fonts, [['KORVAL Mono', 'loaded']], 'the font from the site');
+       assert.deepEqual(fonts, [['KORVAL Mono', 'loaded'], ['KORVAL Mono Wide', 'loaded']],
+                        'the font from the site, in its two widths');
        const warning = await page.evaluate(
            () => document.getElementById('warning').textContent.replace(/\s+/g, ' ').trim());
        assert.match(warning, /^Do NOT attempt to mix any gases unless you are a certified/);
@@ -195,7 +206,9 @@ test('a browser that keeps no files runs the program, settings in memory, and sa
          const notices = await page.evaluate(
              () => Array.from(document.querySelectorAll('#notice > div'), (d) => d.textContent));
          assert.equal(notices.length, 1, notices.join('\n'));
-         assert.match(notices[0], /keeps no files .*denied permission/);
+         // In the program's words: the browser's reason is for the console.
+         assert.equal(notices[0], 'This browser keeps no files for this page: the settings ' +
+                                      'saved now last only until the page is closed.');
        } finally {
          await context.close();
        }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/web/browser_storage.h"
+#include "shell/results_file.h"
 
 namespace korval::app {
 
@@ -13,6 +14,9 @@ BrowserFiles::BrowserFiles() {
 }
 
 shell::FileStatus BrowserFiles::Read(std::string_view name, std::string& content) {
+  // A refusal leaves the file as this tab last had it, as good as a program that cannot see
+  // another's writes can do; the page has said why.
+  if (name == shell::kSettingsFileName) korval_browser_reread_storage();
   return StoreOf(name).Read(name, content);
 }
 
@@ -29,9 +33,21 @@ shell::FileStatus BrowserFiles::Replace(std::string_view name, std::string_view 
 }
 
 shell::FileStatus BrowserFiles::Changed(std::string_view name, shell::FileStatus status) {
+  if (!status.ok) return status;
   // The file itself is saved in the folder, whatever IndexedDB says: a refusal there leaves
   // the setting in force for the visit, and the page has said why it will not last.
-  if (status.ok && name == shell::kSettingsFileName) korval_browser_keep_storage();
+  if (name == shell::kSettingsFileName) {
+    korval_browser_keep_storage();
+    return status;
+  }
+  std::string results;
+  if (results_.Read(name, results).ok) {
+    // Only the banner of a start, or nothing after item 13: no report is at stake.
+    static const std::string banner = shell::JoinLines(shell::ResultsBanner());
+    const bool holdsReports = !results.empty() && results != banner;
+    korval_browser_results_changed(results.data(), static_cast<int>(results.size()),
+                                   holdsReports ? 1 : 0);
+  }
   return status;
 }
 

@@ -1,9 +1,11 @@
 // The program's two files in the browser. DEFAULT.DAT lives in a folder kept in the page's
-// IndexedDB, read back from it before the settings are loaded and written out to it after
-// every change, so that a toggle is there at the next visit; a browser that keeps nothing (a
-// private window) has the folder in memory instead, and the page says so once. MIXDAT.OUT
-// lives in memory: the program empties it at every start anyway, and the page's download
-// button hands it to the diver.
+// IndexedDB: read back from it whenever the program reads the file, so that a tab sees what
+// another tab of the page saved, as a program sees what another wrote in its folder, and
+// written out to it after every change, so that a toggle is there at the next visit. A
+// browser that keeps nothing (a private window) has the folder in memory instead, and the
+// page says so once. MIXDAT.OUT lives in memory, as the program empties it at every start
+// anyway; the page is told of every change, keeps a copy for after a reload and hands it to
+// the diver through its download button.
 #pragma once
 
 #include "shell/file_store.h"
@@ -28,7 +30,8 @@ class BrowserFiles : public shell::FileStore {
   shell::DiskFileStore& StoreOf(std::string_view name) {
     return name == shell::kSettingsFileName ? settings_ : results_;
   }
-  // After a change to `name`: a change to DEFAULT.DAT is written out to IndexedDB.
+  // After a change to `name`: a change to DEFAULT.DAT is written out to IndexedDB, a change
+  // to MIXDAT.OUT is handed to the page.
   shell::FileStatus Changed(std::string_view name, shell::FileStatus status);
 
   shell::DiskFileStore settings_{kSettingsFolder};

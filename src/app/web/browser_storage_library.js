@@ -1,7 +1,10 @@
 // The page's side of browser_storage.h, linked into korval.js with --js-library: the
-// settings folder on IDBFS, Emscripten's file system kept in IndexedDB. A browser that
-// refuses IndexedDB (a private window) or does not answer leaves the folder in memory, and
-// the page says so once through Module.korvalPage.notice(text).
+// settings folder on IDBFS, Emscripten's file system kept in IndexedDB, and the results file
+// handed to the page (web/korval-page.js) through Module.korvalPage.resultsChanged(bytes,
+// holdsReports). A browser that refuses IndexedDB (a private window) or does not answer
+// leaves the folder in memory, and the page says so once through
+// Module.korvalPage.notice(text), in words a diver understands; the browser's own reason
+// goes to the console for whoever looks into it.
 mergeInto(LibraryManager.library, {
   $KorvalStorage: {
     folder: null,  // the folder kept in IndexedDB, while the browser keeps it
@@ -10,13 +13,29 @@ mergeInto(LibraryManager.library, {
     // without it: a diver at a fill station is not kept waiting by a stuck browser.
     openTimeoutMs: 5000,
     refused: function(why) {
+      console.warn('KORVAL: IndexedDB: ' + why);
       if (KorvalStorage.refusalSaid) return;
       KorvalStorage.refusalSaid = true;
-      Module['korvalPage'].notice('This browser keeps no files for this page (' + why +
-                                  '): the settings saved now last only until the page is closed.');
+      Module['korvalPage'].notice('This browser keeps no files for this page: the settings ' +
+                                  'saved now last only until the page is closed.');
     },
     reason: function(error) {
       return String(error && error.message || error);
+    },
+    // FS.syncfs in the given direction (true: from IndexedDB into the folder), the program
+    // suspended until it has answered; 1 when it has.
+    sync: function(fromStorage) {
+      if (KorvalStorage.folder === null) return 1;
+      return Asyncify.handleSleep(function(wakeUp) {
+        FS.syncfs(fromStorage, function(error) {
+          if (error) {
+            KorvalStorage.refused(KorvalStorage.reason(error));
+            wakeUp(0);
+            return;
+          }
+          wakeUp(1);
+        });
+      });
     },
   },
 
@@ -61,19 +80,17 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  korval_browser_reread_storage__deps: ['$KorvalStorage', '$IDBFS'],
+  korval_browser_reread_storage: function() {
+    return KorvalStorage.sync(true);
+  },
+
   korval_browser_keep_storage__deps: ['$KorvalStorage', '$IDBFS'],
   korval_browser_keep_storage: function() {
-    if (KorvalStorage.folder === null) return 1;
-    return Asyncify.handleSleep(function(wakeUp) {
-      // false: from the folder out to IndexedDB.
-      FS.syncfs(false, function(error) {
-        if (error) {
-          KorvalStorage.refused(KorvalStorage.reason(error));
-          wakeUp(0);
-          return;
-        }
-        wakeUp(1);
-      });
-    });
+    return KorvalStorage.sync(false);
+  },
+
+  korval_browser_results_changed: function(bytes, length, holdsReports) {
+    Module['korvalPage'].resultsChanged(HEAPU8.slice(bytes, bytes + length), holdsReports !== 0);
   },
 });
