@@ -32,9 +32,15 @@ struct KeptLinear {
 // true shortfall of a gauge's smallest reading is some 1e-4 of the goal.
 inline constexpr double kNegativeAdditionShare = 1e-9;
 
+// The most a residue may be, kmol/m3: some 2e-5 bar, far below a gauge's smallest reading.
+// A goal of absurd pressure would otherwise make its share hide whole bars of gas that the
+// cylinder already holds too much of.
+inline constexpr double kLargestResidue = 1e-6;
+
 // The tolerance that LargestKeptShare and the fills take for a goal of `goalAmount`.
 inline double NegativeAdditionTolerance(double goalAmount) {
-  return kNegativeAdditionShare * goalAmount;
+  const double share = kNegativeAdditionShare * goalAmount;
+  return share < kLargestResidue ? share : kLargestResidue;
 }
 
 // The largest k in [0, 1] at which every addition is at least -tolerance: 1 when nothing
