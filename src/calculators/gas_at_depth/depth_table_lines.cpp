@@ -77,7 +77,7 @@ std::string_view DensityMarkText(DensityMark mark) {
   return "";
 }
 
-// "MOD at ppO2 1.4 [bar]  :   33.8[m]", or "no oxygen" where the mix has none to give a depth.
+// "MOD at ppO2 1.4 [bar]   :   33.8[m]", or "no oxygen" where the mix has none to give a depth.
 std::string LabelHalf(std::string_view label, const std::optional<double>& metres,
                       const Settings& s, FigureLayout layout) {
   const std::string value =

@@ -6,8 +6,8 @@
 // "ppO2>1.6") and the most serious density mark (">5.2 g/L" or ">6.2 g/L"), joined by a blank
 // when a row has both: "ppO2>1.6 >6.2 g/L".
 //
-// Temperatures carry the degree sign on screen ("20.0[°C]", code page 437) and a plain
-// letter in MIXDAT.OUT ("20.0 [C]"), which stays ASCII so that it prints anywhere.
+// Temperatures carry the degree sign on screen ("20.0[", code page 437 byte 248, "C]") and a
+// plain letter in MIXDAT.OUT ("20.0 [C]"), which stays ASCII so that it prints anywhere.
 #pragma once
 
 #include <string>
@@ -41,14 +41,16 @@ std::vector<shell::Report> TablePages(const DepthTable& table, const shell::Sett
                                       int linesPerPage);
 
 // The line under the table that says what the densities stand on:
-// " Density at a water temperature of 20.0[°C], Real Gas (Beattie - Bridgeman)".
+// " Density at a water temperature of 20.0 [C], Real Gas (Beattie - Bridgeman)" in the
+// report; on screen "20.0[", the degree sign, "C]".
 std::string BasisLine(const DepthTableInputs& in, const shell::Settings& s,
                       shell::FigureLayout layout);
 
 // The figures for the cylinder's label, two to a line, and a third line for a hypoxic mix:
-// " MOD at ppO2 1.4 [bar]   :   33.8[m]     MOD at ppO2 1.6 [bar]   :   40.0[m]"
-// " Density 5.2 [g/L] at    :   45.6[m]     Density 6.2 [g/L] at    :   58.1[m]"
+// " MOD at ppO2 1.4 [bar]   :   33.8[m]   MOD at ppO2 1.6 [bar]   :   40.0[m]"
+// " Density 5.2 [g/L] at    :   33.3[m]   Density 6.2 [g/L] at    :   41.6[m]"
 // " Hypoxic: ppO2 0.16 from :    6.0[m]"
+// on screen; in the report a blank before each unit: "   33.8 [m]".
 // A mix without oxygen has "no oxygen" in place of a MOD and of the hypoxic depth.
 shell::Report LabelLines(const LabelFigures& labels, const shell::Settings& s,
                          shell::FigureLayout layout);
@@ -56,7 +58,8 @@ shell::Report LabelLines(const LabelFigures& labels, const shell::Settings& s,
 // " Mix               :  18.00 [%] O2   45.00 [%] He   37.00 [%] N2"
 std::string MixLine(const gas::GasComposition& mix);
 
-// " Water temperature :  20.0[°C]" on screen, " Water temperature :  20.0 [C]" in the report.
+// " Water temperature :   20.0 [C]" in the report; on screen "   20.0[", the degree sign,
+// "C]".
 std::string WaterTemperatureLine(double temperatureK, const shell::Settings& s,
                                  shell::FigureLayout layout);
 

@@ -121,6 +121,19 @@ TEST(DepthTableTest, DepthsOfTheDensityLimits) {
   }
 }
 
+TEST(DepthTableTest, ADensityNotReachedWithinTheSearchIsNoDepth) {
+  // Air at 100000 K needs 6.2 x 8.3144 x 1e5 / 28.8467 = 178700 kPa, 17860 m, for 6.2 g/L:
+  // beyond the 10000 m searched.
+  try {
+    DepthAtDensity(6.2, 1e5, kAir, kIdealGas);
+    ADD_FAILURE() << "a depth beyond the search";
+  } catch (const gas::CalcError& error) {
+    EXPECT_EQ(error.Fault(), gas::CalcFault::kDidNotSettle);
+  }
+  // The same gas at 20000 K reaches it within the search: 35740.2 kPa, 3564.02 m.
+  EXPECT_NEAR(DepthAtDensity(6.2, 2e4, kAir, kIdealGas).depthMetres, 3564.021197, 1e-5);
+}
+
 TEST(DepthTableTest, DepthsOfTheOxygenLimits) {
   struct Case {
     const char* name;
