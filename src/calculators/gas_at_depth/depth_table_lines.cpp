@@ -4,16 +4,17 @@
 #include <optional>
 #include <string_view>
 
-#include "calculators/gas_at_depth/depth_table_settings.h"
 #include "console/cp437.h"
 #include "console/number_format.h"
+#include "frame/report.h"
+#include "shell/units.h"
 
 namespace korval::gas_at_depth {
 namespace {
 
 using console::Fixed;
 using shell::FigureLayout;
-using shell::Report;
+using shell::Lines;
 using shell::Settings;
 
 // The columns of the table: every heading and figure right-aligned in its width, the
@@ -46,9 +47,8 @@ std::string Unit(std::string_view unit, FigureLayout layout) {
 }
 
 std::string TemperatureUnit(const Settings& s, FigureLayout layout) {
-  const std::string letter = ShowsFahrenheit(s) ? "F" : "C";
-  if (layout == FigureLayout::kReport) return letter;
-  return console::kDegreeSign + letter;
+  if (layout == FigureLayout::kReport) return s.TemperatureUnit();
+  return console::kDegreeSign + s.TemperatureUnit();
 }
 
 std::string_view OxygenMarkText(OxygenMark mark) {
@@ -81,12 +81,28 @@ std::string_view DensityMarkText(DensityMark mark) {
 std::string LabelHalf(std::string_view label, const std::optional<double>& metres,
                       const Settings& s, FigureLayout layout) {
   const std::string value =
-      metres ? shell::DepthFigure(*metres, s, 7, 1) + Unit(s.DepthUnit, layout) : "  no oxygen";
+      metres ? shell::DepthFigure(*metres, s, 7, 1) + Unit(s.DepthUnit(), layout) : "  no oxygen";
   return Padded(std::string(label), kLabelWidth) + ":" + value;
 }
 
 std::string LabelLine(const std::string& first, const std::string& second) {
   return Padded(" " + first, kLabelHalfWidth) + second;
+}
+
+// Each label figure with its label: the two MODs, the two density depths, and for a hypoxic
+// mix the depth from which it may be breathed.
+std::vector<std::string> LabelHalves(const LabelFigures& labels, const Settings& s,
+                                     FigureLayout layout) {
+  std::vector<std::string> halves = {
+      LabelHalf("MOD at ppO2 1.4 [bar]", labels.mod14Metres, s, layout),
+      LabelHalf("MOD at ppO2 1.6 [bar]", labels.mod16Metres, s, layout),
+      LabelHalf("Density 5.2 [g/L] at", labels.density52Metres, s, layout),
+      LabelHalf("Density 6.2 [g/L] at", labels.density62Metres, s, layout),
+  };
+  if (labels.hypoxic) {
+    halves.push_back(LabelHalf("Hypoxic: ppO2 0.16 from", labels.minimumDepthMetres, s, layout));
+  }
+  return halves;
 }
 
 }  // namespace
@@ -110,8 +126,8 @@ std::string LimitMarks(const DepthRow& row) {
   return std::string(oxygen) + " " + std::string(density);
 }
 
-Report TableHeadingLines(const Settings& s) {
-  const std::string depthUnit = "[" + s.DepthUnit + "]";
+Lines TableHeadingLines(const Settings& s) {
+  const std::string depthUnit = "[" + s.DepthUnit() + "]";
   return {
       Right("Depth", kDepthWidth) + Right("Ambient", kAmbientWidth) +
           Right("ppO2", kPartialPressureWidth) + Right("ppHe", kPartialPressureWidth) +
@@ -135,14 +151,14 @@ std::string RowLine(const DepthRow& row, const Settings& s) {
   return line;
 }
 
-std::vector<Report> TablePages(const DepthTable& table, const Settings& s, int linesPerPage) {
-  const Report heading = TableHeadingLines(s);
+std::vector<Lines> TablePages(const DepthTable& table, const Settings& s, int linesPerPage) {
+  const Lines heading = TableHeadingLines(s);
   const size_t rowsPerPage =
       static_cast<size_t>(std::max(linesPerPage, static_cast<int>(heading.size()) + 1)) -
       heading.size();
-  std::vector<Report> pages;
+  std::vector<Lines> pages;
   for (size_t first = 0; first < table.rows.size(); first += rowsPerPage) {
-    Report page = heading;
+    Lines page = heading;
     const size_t end = std::min(table.rows.size(), first + rowsPerPage);
     for (size_t i = first; i < end; ++i) page.push_back(RowLine(table.rows[i], s));
     pages.push_back(std::move(page));
@@ -154,20 +170,21 @@ std::string BasisLine(const DepthTableInputs& in, const Settings& s, FigureLayou
   const std::string model =
       in.model == gas::GasModel::kRealGas ? "Real Gas (Beattie - Bridgeman)" : "Ideal Gas (Z = 1)";
   return " Density at a water temperature of " +
-         Fixed(KelvinToShown(in.waterTemperatureK, s), 0, 1) +
+         Fixed(shell::KelvinToShown(in.waterTemperatureK, s), 0, 1) +
          Unit(TemperatureUnit(s, layout), layout) + ", " + model;
 }
 
-Report LabelLines(const LabelFigures& labels, const Settings& s, FigureLayout layout) {
-  Report lines = {
-      LabelLine(LabelHalf("MOD at ppO2 1.4 [bar]", labels.mod14Metres, s, layout),
-                LabelHalf("MOD at ppO2 1.6 [bar]", labels.mod16Metres, s, layout)),
-      LabelLine(LabelHalf("Density 5.2 [g/L] at", labels.density52Metres, s, layout),
-                LabelHalf("Density 6.2 [g/L] at", labels.density62Metres, s, layout)),
-  };
-  if (labels.hypoxic) {
-    lines.push_back(" " +
-                    LabelHalf("Hypoxic: ppO2 0.16 from", labels.minimumDepthMetres, s, layout));
+Lines LabelLines(const LabelFigures& labels, const Settings& s, FigureLayout layout) {
+  const std::vector<std::string> halves = LabelHalves(labels, s, layout);
+  Lines lines = {LabelLine(halves[0], halves[1]), LabelLine(halves[2], halves[3])};
+  if (halves.size() > 4) lines.push_back(" " + halves[4]);
+  return lines;
+}
+
+Lines LabelColumn(const LabelFigures& labels, const Settings& s) {
+  Lines lines;
+  for (const std::string& half : LabelHalves(labels, s, FigureLayout::kScreen)) {
+    lines.push_back(" " + half);
   }
   return lines;
 }
@@ -178,21 +195,21 @@ std::string MixLine(const gas::GasComposition& mix) {
 }
 
 std::string WaterTemperatureLine(double temperatureK, const Settings& s, FigureLayout layout) {
-  return " Water temperature : " + Fixed(KelvinToShown(temperatureK, s), 6, 1) +
+  return " Water temperature : " + Fixed(shell::KelvinToShown(temperatureK, s), 6, 1) +
          Unit(TemperatureUnit(s, layout), layout);
 }
 
-Report GasAtDepthReport(const DepthTable& table, const Settings& s) {
+Lines GasAtDepthReport(const std::optional<DepthTable>& table, const Settings& s) {
   const FigureLayout layout = FigureLayout::kReport;
-  Report report = shell::ReportHeader(2, "         Gas at depth: MOD, END and density         ");
-  shell::Append(report, {" Gas Model         = " + s.GasModelLabel,
-                         " Narcotic Oxygen   = " + s.NarcoticOxygenLabel, "", ""});
-  shell::Append(report, {MixLine(table.inputs.mix),
-                         WaterTemperatureLine(table.inputs.waterTemperatureK, s, layout), ""});
-  shell::Append(report, TableHeadingLines(s));
-  for (const DepthRow& row : table.rows) report.push_back(RowLine(row, s));
-  shell::Append(report, {"", BasisLine(table.inputs, s, layout), ""});
-  shell::Append(report, LabelLines(table.labels, s, layout));
+  Lines report = frame::ReportHead(2, "         Gas at depth: MOD, END and density         ", s);
+  if (table) {
+    shell::Append(report, {MixLine(table->inputs.mix),
+                           WaterTemperatureLine(table->inputs.waterTemperatureK, s, layout), ""});
+    shell::Append(report, TableHeadingLines(s));
+    for (const DepthRow& row : table->rows) report.push_back(RowLine(row, s));
+    shell::Append(report, {"", BasisLine(table->inputs, s, layout), ""});
+    shell::Append(report, LabelLines(table->labels, s, layout));
+  }
   shell::Append(report, {"", ""});
   return report;
 }

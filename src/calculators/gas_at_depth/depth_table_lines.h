@@ -10,12 +10,13 @@
 // plain letter in MIXDAT.OUT ("20.0 [C]"), which stays ASCII so that it prints anywhere.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calculators/gas_at_depth/depth_table.h"
 #include "shell/figures.h"
-#include "shell/results_file.h"
+#include "shell/lines.h"
 #include "shell/settings.h"
 
 namespace korval::gas_at_depth {
@@ -29,7 +30,7 @@ std::string LimitMarks(const DepthRow& row);
 // The two heading lines of the table, names over units:
 // "   Depth   Ambient    ppO2    ppHe      END   Density   Limits"
 // "     [m]     [bar]   [bar]   [bar]      [m]     [g/L]"
-shell::Report TableHeadingLines(const shell::Settings& s);
+shell::Lines TableHeadingLines(const shell::Settings& s);
 
 // One row under the heading, depth and END in the user's unit:
 // "      30      4.00    0.84    0.00     30.0      4.73" and the marks after three blanks.
@@ -37,8 +38,8 @@ std::string RowLine(const DepthRow& row, const shell::Settings& s);
 
 // The table in pages of at most `linesPerPage` lines (at least 3), each page its heading
 // and as many rows as fit, for a pane that shows one page and waits for a key.
-std::vector<shell::Report> TablePages(const DepthTable& table, const shell::Settings& s,
-                                      int linesPerPage);
+std::vector<shell::Lines> TablePages(const DepthTable& table, const shell::Settings& s,
+                                     int linesPerPage);
 
 // The line under the table that says what the densities stand on:
 // " Density at a water temperature of 20.0 [C], Real Gas (Beattie - Bridgeman)" in the
@@ -52,8 +53,12 @@ std::string BasisLine(const DepthTableInputs& in, const shell::Settings& s,
 // " Hypoxic: ppO2 0.16 from :    6.0[m]"
 // on screen; in the report a blank before each unit: "   33.8 [m]".
 // A mix without oxygen has "no oxygen" in place of a MOD and of the hypoxic depth.
-shell::Report LabelLines(const LabelFigures& labels, const shell::Settings& s,
-                         shell::FigureLayout layout);
+shell::Lines LabelLines(const LabelFigures& labels, const shell::Settings& s,
+                        shell::FigureLayout layout);
+
+// The same figures one to a line, for a pane of 38 columns:
+// " MOD at ppO2 1.4 [bar]   :   33.8[m]", " MOD at ppO2 1.6 [bar]   :   40.0[m]"...
+shell::Lines LabelColumn(const LabelFigures& labels, const shell::Settings& s);
 
 // " Mix               :  18.00 [%] O2   45.00 [%] He   37.00 [%] N2"
 std::string MixLine(const gas::GasComposition& mix);
@@ -63,8 +68,8 @@ std::string MixLine(const gas::GasComposition& mix);
 std::string WaterTemperatureLine(double temperatureK, const shell::Settings& s,
                                  shell::FigureLayout layout);
 
-// The report block for MIXDAT.OUT: the box, the settings, the mix and the water
-// temperature, the whole table, the basis line and the label lines.
-shell::Report GasAtDepthReport(const DepthTable& table, const shell::Settings& s);
+// The report block for MIXDAT.OUT: the box and the settings, then, once a mix is defined,
+// the mix and the water temperature, the whole table, the basis line and the label lines.
+shell::Lines GasAtDepthReport(const std::optional<DepthTable>& table, const shell::Settings& s);
 
 }  // namespace korval::gas_at_depth

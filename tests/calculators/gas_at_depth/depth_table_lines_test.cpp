@@ -21,17 +21,16 @@ constexpr double kFeet = 0.3048;
 // Code page 437's degree sign, as the screen shows temperatures.
 const std::string kDegree = "\xF8";
 
-shell::Settings SettingsOf(int unitSystem, int gasModel, int narcoticOxygen) {
+shell::Settings SettingsOf(shell::UnitSystem units, gas::GasModel model, bool narcoticOxygen) {
   shell::Settings s;
-  s.UnitSystem = unitSystem;
-  s.GasModel = gasModel;
-  s.NarcoticOxygen = narcoticOxygen;
-  s.Derive();
+  s.units = units;
+  s.model = model;
+  s.narcoticOxygen = narcoticOxygen;
   return s;
 }
 
-const shell::Settings kMetric = SettingsOf(1, 1, 0);
-const shell::Settings kImperial = SettingsOf(2, 2, 0);
+const shell::Settings kMetric = SettingsOf(shell::UnitSystem::kMetric, kRealGas, false);
+const shell::Settings kImperial = SettingsOf(shell::UnitSystem::kImperial, kIdealGas, false);
 
 DepthTable TableOf(double o2Percent, double hePercent, gas::GasModel model, double metresPerUnit,
                    double k = 0, double temperatureK = kWater20C) {
@@ -40,11 +39,11 @@ DepthTable TableOf(double o2Percent, double hePercent, gas::GasModel model, doub
 }
 
 TEST(DepthTableLinesTest, HeadingNamesOverUnits) {
-  const shell::Report metric = {
+  const shell::Lines metric = {
       "   Depth   Ambient    ppO2    ppHe      END   Density   Limits",
       "     [m]     [bar]   [bar]   [bar]      [m]     [g/L]",
   };
-  const shell::Report imperial = {
+  const shell::Lines imperial = {
       "   Depth   Ambient    ppO2    ppHe      END   Density   Limits",
       "    [ft]     [bar]   [bar]   [bar]     [ft]     [g/L]",
   };
@@ -111,7 +110,7 @@ TEST(DepthTableLinesTest, PagesRepeatTheHeading) {
   // 10/70 in Ideal Gas runs the full 40 rows (6.2 g/L only at 120.2 m).
   const DepthTable table = TableOf(10, 70, kIdealGas, 1);
   ASSERT_EQ(table.rows.size(), 40u);
-  const shell::Report heading = TableHeadingLines(kMetric);
+  const shell::Lines heading = TableHeadingLines(kMetric);
   struct Case {
     int linesPerPage;
     size_t pages;
@@ -123,13 +122,12 @@ TEST(DepthTableLinesTest, PagesRepeatTheHeading) {
       {2, 40, 1},   // never less than one row a page
   };
   for (const Case& c : cases) {
-    const std::vector<shell::Report> pages = TablePages(table, kMetric, c.linesPerPage);
+    const std::vector<shell::Lines> pages = TablePages(table, kMetric, c.linesPerPage);
     ASSERT_EQ(pages.size(), c.pages) << "case " << c.linesPerPage;
     size_t rowsSeen = 0;
-    for (const shell::Report& page : pages) {
+    for (const shell::Lines& page : pages) {
       ASSERT_GE(page.size(), 3u) << "case " << c.linesPerPage;
-      EXPECT_EQ(shell::Report(page.begin(), page.begin() + 2), heading)
-          << "case " << c.linesPerPage;
+      EXPECT_EQ(shell::Lines(page.begin(), page.begin() + 2), heading) << "case " << c.linesPerPage;
       for (size_t i = 2; i < page.size(); ++i, ++rowsSeen) {
         EXPECT_EQ(page[i], RowLine(table.rows[rowsSeen], kMetric)) << "case " << c.linesPerPage;
       }
@@ -191,7 +189,7 @@ TEST(DepthTableLinesTest, LabelLines) {
     DepthTable table;
     const shell::Settings& settings;
     shell::FigureLayout layout;
-    shell::Report lines;
+    shell::Lines lines;
   } cases[] = {
       // MOD (1.4 / 0.32 - 1) x 10 = 33.75 and 40 m; 5.2 and 6.2 g/L at 432.73 and 515.95 kPa
       // (5.2 x 2437.366 / 29.28888...): 33.27 and 41.60 m.
@@ -249,9 +247,9 @@ TEST(DepthTableLinesTest, ReportBlock) {
   // ambient x 30.006 x 100 / 2437.366 = ambient x 1.23108 g/L. ppO2 1.4 exactly at 18 m is
   // not past it; 21 m is (1.55), 24 m passes 1.6 (1.70) and ends the table. MOD 18 and 22 m;
   // 5.2 and 6.2 g/L at 422.39 and 503.62 kPa: 32.24 and 40.36 m.
-  const shell::Settings s = SettingsOf(1, 2, 1);
+  const shell::Settings s = SettingsOf(shell::UnitSystem::kMetric, kIdealGas, true);
   const DepthTable table = TableOf(50, 0, kIdealGas, 1, 1);
-  const shell::Report expected = {
+  const shell::Lines expected = {
       "",
       "",
       "******************************************************",

@@ -11,6 +11,7 @@
 #include "gas/calc_error.h"
 #include "gas/compressibility.h"
 #include "shell/settings.h"
+#include "shell/units.h"
 
 namespace korval::gas_at_depth {
 namespace {
@@ -301,18 +302,18 @@ TEST(DepthTableTest, WaterThatIsNoTemperatureIsRefused) {
 }
 
 TEST(DepthTableTest, TheSettingsGiveTheUnitsAndTheModel) {
-  shell::Settings metric = shell::Settings::Defaults();
-  shell::Settings imperial = metric;
-  imperial.UnitSystem = 2;
-  imperial.GasModel = 2;
-  imperial.NarcoticOxygen = 1;
-  imperial.Derive();
+  const shell::Settings metric = shell::Settings::Defaults();
+  shell::Settings imperial;
+  imperial.units = shell::UnitSystem::kImperial;
+  imperial.model = kIdealGas;
+  imperial.narcoticOxygen = true;
   // 68 F = (68 - 32) x 5 / 9 = 20 C = 293.15 K; 32 F is 0 C.
-  EXPECT_NEAR(TemperatureToKelvin(20, metric), 293.15, 1e-12);
-  EXPECT_NEAR(TemperatureToKelvin(68, imperial), 293.15, 1e-12);
-  EXPECT_NEAR(TemperatureToKelvin(32, imperial), 273.15, 1e-12);
-  EXPECT_NEAR(KelvinToShown(277.15, metric), 4, 1e-12);
-  EXPECT_NEAR(KelvinToShown(277.15, imperial), 39.2, 1e-12);
+  EXPECT_NEAR(shell::TemperatureToKelvin(20, metric), 293.15, 1e-12);
+  EXPECT_NEAR(shell::TemperatureToKelvin(68, imperial), 293.15, 1e-12);
+  EXPECT_NEAR(shell::TemperatureToKelvin(32, imperial), 273.15, 1e-12);
+  // 277.15 K = 4 C = 4 x 9 / 5 + 32 = 39.2 F.
+  EXPECT_NEAR(shell::KelvinToShown(277.15, metric), 4, 1e-12);
+  EXPECT_NEAR(shell::KelvinToShown(277.15, imperial), 39.2, 1e-12);
 
   const DepthTableInputs in = TableInputs(kAir, 280, imperial);
   EXPECT_EQ(in.model, kIdealGas);
