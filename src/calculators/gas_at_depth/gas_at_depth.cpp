@@ -40,6 +40,13 @@ shell::Lines MenuLines(const GasAtDepthRun&) {
           " 4 : EXIT "};
 }
 
+// The input pane, cleared, with the mix of `table`, the water and the label figures.
+void ShowDefinedMix(frame::Desk<GasAtDepthRun>& desk, const DepthTable& table) {
+  Console& con = desk.Select(frame::Pane::kInput);
+  con.Clear();
+  frame::WriteLines(con, DefinedMixLines(table, desk.settings), false);
+}
+
 // Item 1, in the input pane: the mix, refused in one line when a content is negative or
 // oxygen and helium pass 100 %, then the water temperature in the user's unit. The table is
 // computed whole before it replaces the last one; the old table leaves the lower pane.
@@ -61,17 +68,18 @@ void DefineMix(frame::Desk<GasAtDepthRun>& desk) {
       TableInputs(MixOfContents(typed.oxygenPercent, typed.heliumPercent), waterTemperatureK, s));
   desk.run.table = table;
   desk.Select(frame::Pane::kWork).Clear();
-  desk.Select(frame::Pane::kInput).Clear();
-  frame::WriteLines(con, DefinedMixLines(table, s), false);
+  ShowDefinedMix(desk, table);
 }
 
 // Item 2, in the lower pane: the table a page at a time under its heading, the program's
 // wait after each page but the last, and the line that says what the densities stand on
-// under the last.
+// under the last. The input pane shows the table's own mix again first, as a mix refused
+// since has left its prompts there.
 void ShowTable(frame::Desk<GasAtDepthRun>& desk) {
-  Console& con = desk.con();
   const shell::Settings& s = desk.settings;
   const DepthTable& table = *desk.run.table;
+  ShowDefinedMix(desk, table);
+  Console& con = desk.Select(frame::Pane::kWork);
   const std::vector<shell::Lines> pages = TablePages(table, s, kTableRowsPerPage + 2);
   for (size_t page = 0; page < pages.size(); ++page) {
     con.Clear();
