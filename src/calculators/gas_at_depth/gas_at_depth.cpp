@@ -119,6 +119,7 @@ const frame::Calculator<GasAtDepthRun>& GasAtDepthCalculator() {
       .items =
           {
               {.number = 1, .pane = frame::Pane::kInput, .action = DefineMix},
+              // The "dive" this item needs is a defined mix: there is no table before one.
               {.number = 2, .pane = frame::Pane::kWork, .needsDive = true, .action = ShowTable},
               {.number = 3, .action = frame::WriteReport<GasAtDepthRun>},
           },
