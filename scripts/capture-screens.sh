@@ -186,9 +186,35 @@ capture_gas_consumption() {
   print_capture gas-consumption
 }
 
+# Main-menu item 21: 18/45 trimix in water of 20 C, then the table to its last page (two
+# rows under the three pages of eight before them) and the basis line under it.
+capture_gas_at_depth() {
+  start_at_main_menu
+  keys 21 Enter
+  wait_for " Press RETURN to continue..."
+  keys Enter
+  wait_for " 4 : EXIT"
+  keys 1 Enter
+  wait_for " Oxygen       [%] : "
+  keys 18 Enter
+  wait_for " Helium       [%] : "
+  keys 45 Enter
+  wait_for " Water temp. ["
+  keys 20 Enter
+  wait_for " MOD at ppO2 1.4 [bar]"
+  keys 2 Enter
+  for _ in 1 2 3; do
+    wait_for " Press RETURN to continue..."
+    keys Enter
+  done
+  wait_for " Density at a water temperature of"
+  print_capture gas-at-depth-table
+}
+
 capture_main_menu
 capture_nitrox
 capture_three_gas_trimix
 capture_blending_trimix
 capture_air_top_up
 capture_gas_consumption
+capture_gas_at_depth

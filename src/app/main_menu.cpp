@@ -4,6 +4,7 @@
 #include "calculators/air_top_up/air_top_up.h"
 #include "calculators/blending_trimix/blending_calculators.h"
 #include "calculators/consumption/gas_consumption.h"
+#include "calculators/gas_at_depth/gas_at_depth.h"
 #include "calculators/heliair/heliair.h"
 #include "calculators/nitrox/nitrox.h"
 #include "calculators/three_gas_trimix/three_gas_calculator.h"
@@ -42,7 +43,7 @@ void DrawMenu(console::Console& con, const Settings& settings) {
   con.WriteLine("      KORVAL MAIN MENU ");
   con.WriteLine("     ****************** ");
   con.LineEnd();
-  for (const MainMenuItem& item : MainMenuItems()) con.WriteLine(MenuLine(item, settings));
+  for (const std::string& row : MenuRows(settings)) con.WriteLine(row);
   con.LineEnd();
   con.Write(" Select ITEM No.: ");
 }
@@ -169,6 +170,14 @@ const std::vector<MainMenuItem>& MainMenuItems() {
        .label = "Show updates ",
        .run = [](Session& s) { ShowVersionHistory(s.ctx.console); }},
       {.number = 19, .label = "EXIT "},
+      {.number = 21,
+       .label = "Gas at depth",
+       .reloadsSettings = true,
+       .besideItem = 2,
+       .run =
+           [](Session& s) {
+             frame::RunCalculator(s.ctx, gas_at_depth::GasAtDepthCalculator(), s.settings);
+           }},
   };
   return items;
 }
@@ -177,6 +186,21 @@ std::string MenuLine(const MainMenuItem& item, const Settings& settings) {
   std::string line = console::Integer(item.number, 3) + " : " + std::string(item.label);
   if (item.value != nullptr) line += (settings.*item.value)();
   return line;
+}
+
+std::vector<std::string> MenuRows(const Settings& settings) {
+  std::vector<std::string> rows;
+  for (const MainMenuItem& item : MainMenuItems()) {
+    if (item.besideItem != 0) continue;
+    std::string row = MenuLine(item, settings);
+    for (const MainMenuItem& beside : MainMenuItems()) {
+      if (beside.besideItem != item.number) continue;
+      row.resize(kSecondMenuColumn - 1, ' ');
+      row += MenuLine(beside, settings);
+    }
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 void ReloadSettings(shell::Context& ctx, Settings& settings) {

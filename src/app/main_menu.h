@@ -1,4 +1,5 @@
-// The main menu: nineteen items in one table that both draws the menu and runs the items.
+// The main menu: its items in one table that both draws the menu and runs the items. Items 1
+// to 19 stand one to a row; the later ones stand in a second column, each beside one of them.
 #pragma once
 
 #include <string>
@@ -29,14 +30,25 @@ struct MainMenuItem {
   std::string (shell::Settings::*value)() const = nullptr;
   // DEFAULT.DAT is read again just before `run`, so an edit of the file counts.
   bool reloadsSettings = false;
+  // The item whose row this one shares, in the second column; 0: a row of its own.
+  int besideItem = 0;
   void (*run)(Session&) = nullptr;  // nullptr: EXIT
 };
 
-// The items in the order the menu shows them.
+// The items, those of the first column in the order the menu shows them.
 const std::vector<MainMenuItem>& MainMenuItems();
 
-// The menu's line for `item`: "  1 : NITROX ", " 14 : Units           :  Metric".
+// The screen column (from 1) where the second column's entries start: right of the widest
+// first-column line ("  5 : TRIMIX based on HELIUM, OXYGEN and NITROX ", 48 characters), and
+// " 20 : Blend from any gases" still ends within 80.
+inline constexpr size_t kSecondMenuColumn = 51;
+
+// The menu's entry for `item`: "  1 : NITROX ", " 14 : Units           :  Metric".
 std::string MenuLine(const MainMenuItem& item, const shell::Settings& settings);
+
+// The menu's rows of items as the screen shows them: each first-column entry, and after it,
+// from kSecondMenuColumn, the entry that stands beside it.
+std::vector<std::string> MenuRows(const shell::Settings& settings);
 
 // Runs the menu until EXIT is chosen. The menu reloads DEFAULT.DAT before the items that
 // read it and after every toggle.

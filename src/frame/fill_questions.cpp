@@ -19,12 +19,20 @@ gas::Bottle AskBottleState(console::Console& con, const BottleQuestion& question
   }
 }
 
-gas::GasComposition ReadOxygenAndHelium(console::Console& con, NitrogenRest order) {
-  gas::GasComposition mix;
+TypedContents ReadContents(console::Console& con) {
+  TypedContents typed;
   con.Write(" Oxygen       [%] : ");
-  mix.fO2 = con.ReadReal() / 100;
+  typed.oxygenPercent = con.ReadReal();
   con.Write(" Helium       [%] : ");
-  mix.fHe = con.ReadReal() / 100;
+  typed.heliumPercent = con.ReadReal();
+  return typed;
+}
+
+gas::GasComposition ReadOxygenAndHelium(console::Console& con, NitrogenRest order) {
+  const TypedContents typed = ReadContents(con);
+  gas::GasComposition mix;
+  mix.fO2 = typed.oxygenPercent / 100;
+  mix.fHe = typed.heliumPercent / 100;
   mix.fN2 =
       order == NitrogenRest::kOxygenThenHelium ? (1 - mix.fO2) - mix.fHe : (1 - mix.fHe) - mix.fO2;
   return mix;

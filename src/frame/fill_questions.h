@@ -18,8 +18,17 @@ namespace korval::frame {
 // digit moves.
 enum class NitrogenRest { kOxygenThenHelium, kHeliumThenOxygen };
 
-// At the cursor, " Oxygen       [%] : " and " Helium       [%] : ", each read as a
-// percentage; nitrogen is the rest, in `order`. Nothing is checked.
+// The oxygen and helium of a mix as the user typed them, in percent.
+struct TypedContents {
+  double oxygenPercent = 0.0;
+  double heliumPercent = 0.0;
+};
+
+// At the cursor, " Oxygen       [%] : " and " Helium       [%] : ", each read as typed.
+// Nothing is checked.
+TypedContents ReadContents(console::Console& con);
+
+// ReadContents as fractions; nitrogen is the rest, in `order`. Nothing is checked.
 gas::GasComposition ReadOxygenAndHelium(console::Console& con, NitrogenRest order);
 
 // The bottle question of a calculator's fill: its fourth line, and whether the pane is

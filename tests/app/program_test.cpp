@@ -20,7 +20,8 @@ std::vector<std::string> MenuRows(const std::string& units, const std::string& m
       "     ******************",
       "",
       "  1 : NITROX",
-      "  2 : TRIMIX based on HELIUM and AIR",
+      // Item 21 in the second column, its entry from column 51.
+      "  2 : TRIMIX based on HELIUM and AIR               21 : Gas at depth",
       "  3 : TRIMIX based on HELIUM, OXYGEN and AIR",
       "  4 : TRIMIX based on HELIUM and NITROX",
       "  5 : TRIMIX based on HELIUM, OXYGEN and NITROX",
@@ -91,11 +92,35 @@ TEST(Program, TogglesRewriteTheFileAndTheMenu) {
 TEST(Program, NumbersThatAreNoItemRedrawTheMenu) {
   ProgramRun run;
   run.dir.Write("DEFAULT.DAT", "1\r\n1\r\n0\r\n");
-  run.Run(std::string(kPastWelcome) + "0\n20\n-3\nabc\n");
+  run.Run(std::string(kPastWelcome) + "0\n22\n-3\nabc\n");
   EXPECT_TRUE(run.inputEnded);
   EXPECT_EQ(run.dir.Read("DEFAULT.DAT"), "1\r\n1\r\n0\r\n");
   // The letters were erased and the prompt waits on: the menu looks as it always does.
   EXPECT_EQ(run.ShownRows(-1), MenuRows("Metric", "Real Gas", "No"));
+}
+
+TEST(Program, GasAtDepthReadsTheSettingsAgainAndWorksInThem) {
+  // A bad Narcotic Oxygen line is noticed at start and again as item 21 reads the file; the
+  // calculator then works in Imperial and Ideal Gas. 68 F is 20 C; EAN32's MOD at ppO2 1.4
+  // is 33.75 m = 110.73 ft.
+  ProgramRun run;
+  run.dir.Write("DEFAULT.DAT", "2\r\n2\r\n7\r\n");
+  run.Run(std::string("\n") + kPastWelcome + "21\n\n\n1\n32\n0\n68\n3\n4\n" + kExit);
+  EXPECT_EQ(run.status, 0);
+  const auto& reload = run.LastScreenWith("not valid");
+  EXPECT_EQ(RowTrimmed(reload, 1),
+            " DEFAULT.DAT: the Narcotic Oxygen setting is not valid; using 0.");
+  const console::Rect input{2, 2, 39, 9};
+  const auto& defined =
+      run.FirstScreenWithPaneRow(input, 4, " MOD at ppO2 1.4 [bar]   :  110.7[ft]");
+  EXPECT_EQ(PaneRow(defined, input, 2),
+            " Water temperature :   68.0[\xF8"
+            "F]");
+  const std::string reports = run.Reports();
+  EXPECT_EQ(reports.find("\r\n\r\n*****"), 0u);
+  EXPECT_NE(reports.find("*         Gas at depth: MOD, END and density         *"),
+            std::string::npos);
+  EXPECT_NE(reports.find(" Gas Model         = Ideal Gas\r\n"), std::string::npos);
 }
 
 TEST(Program, AMissingSettingsFileIsCreated) {

@@ -28,6 +28,12 @@ const TRIMIX_FILL = [
   '21\n', '35\n', '200\n', '4\n', '5\n',
 ];
 
+// Item 21, gas at depth: 18/45 in water of 20 C, the table's three waits to its last page,
+// the report written.
+const GAS_AT_DEPTH = [
+  '21\n', '\n', '1\n', '18\n', '45\n', '20\n', '2\n', '\n', '\n', '\n', '3\n', '4\n',
+];
+
 let origin;
 let browser;
 before(async () => {
@@ -93,9 +99,10 @@ test('start-up: the welcome picture as drawn natively, then the native text page
        await page.close();
      });
 
-test('a Nitrox and a Trimix fill in Real Gas: the native screens, and MIXDAT.OUT byte for byte',
+test('a Nitrox and a Trimix fill and a gas-at-depth table in Real Gas: the native screens, and ' +
+         'MIXDAT.OUT byte for byte',
      {timeout: 120000}, async () => {
-       const chunks = [...START, ...NITROX_FILL, ...TRIMIX_FILL];
+       const chunks = [...START, ...NITROX_FILL, ...TRIMIX_FILL, ...GAS_AT_DEPTH];
        const native = await h.runNative(chunks);
        const {page, problems} = await h.openPage(browser, origin);
        await h.playAlongNative(page, chunks, native);
@@ -106,6 +113,7 @@ test('a Nitrox and a Trimix fill in Real Gas: the native screens, and MIXDAT.OUT
        const written = readFileSync(path.join(native.dir, 'MIXDAT.OUT'));
        assert.ok(written.includes('You have now mixed Trimix : 21.0 / 35.0\r\n'));
        assert.ok(written.includes('You have now mixed Nitrox : EAN32.0\r\n'));
+       assert.ok(written.includes('*         Gas at depth: MOD, END and density         *\r\n'));
        assert.ok(downloaded.equals(written),
                  `downloaded ${downloaded.length} bytes unlike the native ${written.length}:\n` +
                      downloaded.toString('latin1'));

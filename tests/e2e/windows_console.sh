@@ -2,9 +2,10 @@
 # The Windows program on Wine's console, in tmux at 80 x 25, next to the POSIX program:
 # windows_console.sh KORVAL_EXE POSIX_KORVAL, with the emulator command in $KORVAL_WINE.
 # The same keys go to both, from start-up through a Nitrox fill and a top-up Trimix fill
-# written to MIXDAT.OUT and a toggle saved to DEFAULT.DAT, to EXIT: the screens after each
-# fill, MIXDAT.OUT and DEFAULT.DAT must be the same byte for byte, and each program must
-# leave its terminal as it found it. Then Ctrl-C, and a start without a console.
+# written to MIXDAT.OUT, a toggle saved to DEFAULT.DAT and a gas-at-depth table written too,
+# to EXIT: the screens after each, MIXDAT.OUT and DEFAULT.DAT must be the same byte for
+# byte, and each program must leave its terminal as it found it. Then Ctrl-C, and a start
+# without a console.
 source "$(dirname "$0")/lib.bash"
 WINDOWS_BIN=$KORVAL_BIN
 POSIX_BIN=$(realpath "${2:?the POSIX korval to compare with}")
@@ -43,8 +44,8 @@ expect_shell_gets_the_terminal_back() {
 }
 
 # One run of the program of $1 from start-up to EXIT, saving what the screen shows after
-# each fill as $WORK/$1.nitrox and $WORK/$1.trimix. The keys of each calculator go in at
-# once, typed ahead of the prompts that take them.
+# each fill and the table as $WORK/$1.nitrox, $WORK/$1.trimix and $WORK/$1.depth. The keys
+# of each calculator go in at once, typed ahead of the prompts that take them.
 run_side() {
   start_side_to_menu "$1"
 
@@ -70,6 +71,15 @@ run_side() {
 
   keys 15 Enter
   wait_for " 15 : Gas Model       :  Ideal Gas"
+
+  # Gas at depth in the Ideal Gas just saved: 18/45 in water of 20 C, the table's three
+  # waits, its last page.
+  keys 21 Enter Enter 1 Enter 18 Enter 45 Enter 20 Enter 2 Enter Enter Enter Enter
+  wait_for " Density at a water temperature of 20.0[°C], Ideal Gas (Z = 1)"
+  wait_for_row 7 "║ Density 5.2 [g/L] at    :   60.7[m]  ║║ Select ITEM No.:                     ║"
+  screen_text >"$WORK/$1.depth"
+  keys 3 Enter 4 Enter
+  wait_for_row 24 " Select ITEM No.:"
   keys 19 Enter
   local status
   status=$(wait_exit)
@@ -82,7 +92,7 @@ run_side() {
 run_side posix
 run_side windows
 
-for fill in nitrox trimix; do
+for fill in nitrox trimix depth; do
   cmp -s "$WORK/posix.$fill" "$WORK/windows.$fill" ||
     fail "the $fill screens differ: $(diff "$WORK/posix.$fill" "$WORK/windows.$fill")"
 done
@@ -90,6 +100,10 @@ grep -qF " OXYGEN: Add   27[bar] to :   27[bar]" "$WORK/windows.nitrox" ||
   fail "the Nitrox fill: $(cat "$WORK/windows.nitrox")"
 grep -qF "AIR   : Add  113[bar] to :  200[bar]" "$WORK/windows.trimix" ||
   fail "the Trimix fill: $(cat "$WORK/windows.trimix")"
+# 75 m, past 6.2 g/L: M = 0.18 x 31.998 + 0.45 x 4.0026 + 0.37 x 28.014 = 17.92599 g/mol,
+# 17.92599 x 850 kPa / (8.3144 x 293.15 K) = 6.25 g/L; END 85 x 0.37 / 0.791 - 10 = 29.8 m.
+grep -qF "║      75      8.50    1.53    3.83     29.8      6.25   ppO2>1.4 >6.2 g/L     ║" \
+  "$WORK/windows.depth" || fail "the gas-at-depth table: $(cat "$WORK/windows.depth")"
 # Frames and the other glyphs of code page 437 as their Unicode characters.
 grep -qF "╔══════════════════════════════════════╗╔" "$WORK/windows.nitrox" || fail "frames"
 
@@ -100,6 +114,8 @@ grep -qF "*     NITROX   NITROX   NITROX   NITROX   NITROX     *" "$WORK/windows
   fail "no Nitrox report in MIXDAT.OUT"
 grep -qF "*          Trimix from Helium + Oxygen + Air         *" "$WORK/windows/MIXDAT.OUT" ||
   fail "no Trimix report in MIXDAT.OUT"
+grep -qF "*         Gas at depth: MOD, END and density         *" "$WORK/windows/MIXDAT.OUT" ||
+  fail "no gas-at-depth report in MIXDAT.OUT"
 ! grep -qv $'\r$' "$WORK/windows/MIXDAT.OUT" || fail "a line of MIXDAT.OUT without CR LF"
 [ "$(od -An -c "$WORK/windows/DEFAULT.DAT" | tr -d ' ')" = '1\r\n2\r\n0\r\n' ] ||
   fail "DEFAULT.DAT after the toggle: $(od -c "$WORK/windows/DEFAULT.DAT")"

@@ -16,14 +16,17 @@ for section in SYNOPSIS DESCRIPTION OPTIONS "MAIN MENU" "GAS MODELS" UNITS FILES
 done
 
 # Menu lines as the program shows them: " 14 : Units           :  Metric" gives 14 "Units".
+# A row with an entry of the second column ("  2 : TRIMIX based on HELIUM and AIR      21 :
+# Gas at depth") is split before it; both lists go by item number.
 menu=$(awk '/^<!-- capture:main-menu -->$/ { on = 1; next } on && /^<!-- \/capture -->$/ { exit }
             on' "$readme" |
-  sed -n 's/^ *\([0-9][0-9]*\) : \(.*\)$/\1 \2/p' | sed 's/ *: .*//; s/ *$//; s/  */ /g')
+  sed 's/   *\([0-9][0-9]* : \)/\n\1/g' |
+  sed -n 's/^ *\([0-9][0-9]*\) : \(.*\)$/\1 \2/p' | sed 's/ *: .*//; s/ *$//; s/  */ /g' | sort -n)
 [ -n "$menu" ] || die "README has no main-menu capture"
 # Manual items: ".B 14" followed by "Units: toggles ..." gives 14 "Units".
 items=$(awk '/^\.SH MAIN MENU/ { on = 1; next } on && /^\.SH/ { exit }
              on && /^\.B [0-9]+$/ { item = $2; next }
-             on && item != "" { sub(/:.*/, ""); print item " " $0; item = "" }' "$manual")
+             on && item != "" { sub(/:.*/, ""); print item " " $0; item = "" }' "$manual" | sort -n)
 [ "$items" = "$menu" ] || die "menu items differ:
 $(diff <(printf '%s\n' "$menu") <(printf '%s\n' "$items") || true)"
 echo "1 passed, 0 failed"
