@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -31,13 +32,28 @@ inline std::string SettingsFileFor(uint8_t choice) {
   }
 }
 
+// Whether some content or share in `report` lies outside 0 to 100 %: a mix typed as no
+// cylinder can hold (35432 % oxygen, negative nitrogen), whose arithmetic means nothing.
+inline bool HasContentsOutsideAWhole(std::string_view report) {
+  static const std::regex figure(R"((-?[0-9]+(\.[0-9]+)?) *(\[%\]|%|/|\)))");
+  const std::string text(report);
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), figure);
+       it != std::sregex_iterator(); ++it) {
+    const double value = std::stod((*it)[1].str());
+    if (value < 0 || value > 100) return true;
+  }
+  return false;
+}
+
 // Empty string when `report` is one whole report block; otherwise what is wrong. A fill step
-// never adds a negative pressure: a fill that would is drained first or refused.
+// of mixes a cylinder can hold never adds a negative pressure: a fill that would is drained
+// first or refused.
 inline std::string CheckReport(std::string_view report) {
   if (report.size() < 2 || report.substr(report.size() - 2) != "\r\n") return "no line end at end";
   if (report.find("*****************************************************") == std::string::npos) {
     return "no box";
   }
+  if (HasContentsOutsideAWhole(report)) return "";
   for (size_t at = report.find(": Add "); at != std::string_view::npos;
        at = report.find(": Add ", at + 1)) {
     const size_t figure = report.find_first_not_of(' ', at + 6);
