@@ -56,6 +56,28 @@ TEST(ThreeGasDrainTest, TheStepsFromTheDrainedPressure) {
                 " Final O2 contents        :  21.00[%]"}));
 }
 
+TEST(ThreeGasDrainTest, ItemsFiveAndEightDrainTooMuchHelium) {
+  // 150 bar of 18/45 holds 67.5 bar of helium, 27 of oxygen and 55.5 of nitrogen, of which
+  // 200 bar of 30/30 may keep 60/67.5 of the helium: 133.33 bar, drained to 133 (23.94 O2,
+  // 59.85 He, 49.21 N2). Item 5: helium adds 0.15 bar (17.98 % oxygen); 32 % nitrox brings the
+  // 30.79 bar of nitrogen missing in 45.279 bar with 14.489 of oxygen; so oxygen adds
+  // 60 - 23.94 - 14.489 = 21.571 bar, to 154.721 (45.511 of oxygen: 29.41 %).
+  // Item 8 the same with 10/90 heliox: 0.1667 bar of it (0.0167 of oxygen), 17.99 %.
+  EXPECT_EQ(ScreenLines(Fill(18, 45, 150, 30, 30, 200, 0, 32), &HeliumOxygenNitroxPlan),
+            (shell::Lines{
+                " DRAIN : Out   17[bar] to :  133[bar]", " HELIUM: Add    0[bar] to :  133[bar]",
+                " Intermediate O2 contents :  17.98[%]", " OXYGEN: Add   22[bar] to :  155[bar]",
+                " Intermediate O2 contents :  29.41[%]", " NITROX: Add   45[bar] to :  200[bar]",
+                " ( Nitrox 32.0 [%] O2 ) ", " Final O2 contents        :  30.00[%]"}));
+  EXPECT_EQ(ScreenLines(Fill(18, 45, 150, 30, 30, 200, 10, 32), &HelioxOxygenNitroxPlan),
+            (shell::Lines{
+                " DRAIN : Out   17[bar] to :  133[bar]", " HELIOX: Add    0[bar] to :  133[bar]",
+                " ( Heliox 10.0 [%] O2 ) ", " Intermediate O2 contents :  17.99[%]",
+                " OXYGEN: Add   22[bar] to :  155[bar]", " Intermediate O2 contents :  29.41[%]",
+                " NITROX: Add   45[bar] to :  200[bar]", " ( Nitrox 32.0 [%] O2 ) ",
+                " Final O2 contents        :  30.00[%]"}));
+}
+
 TEST(ThreeGasDrainTest, RealGasKeepsWhatTheHeliumBalanceAllows) {
   const gas::GasComposition initial{0.10, 0.70, 0.20};
   const gas::GasComposition goal{0.21, 0.35, 0.44};
@@ -86,6 +108,8 @@ TEST(ThreeGasDrainTest, GoalsTheseGasesCannotMake) {
        &HeliumOxygenNitroxPlan},
       {"item 8: more helium than the heliox gives", Fill(0, 0, 0, 10, 85, 200, 10, 32),
        &HelioxOxygenNitroxPlan},
+      // Item 3: the air for 80 bar of nitrogen brings 21.1 bar of oxygen, more than 10/50 holds.
+      {"item 3: less oxygen than the air brings", Fill(0, 0, 0, 10, 50, 200), &HeliumOxygenAirPlan},
   };
   for (const Case& c : cases) {
     for (gas::GasModel model : {kIdealGas, kRealGas}) {
