@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "gas/bottle.h"
 #include "gas/gas_composition.h"
 #include "gas/gas_model.h"
 
@@ -85,5 +86,26 @@ using AdditionsAt = std::function<std::vector<double>(double keptShare)>;
 DrainPlan PlanDrain(const AdditionsAt& additionsAt, double tolerance, double initialAmount,
                     const GasComposition& initialMix, double initialPressureKpa,
                     double temperatureK, GasModel model, double kpaPerUnit);
+
+// The fill `plan` leads to: `fill` of the cylinder from where the plan starts (the cylinder
+// as typed, or what the drain leaves, an empty cylinder at 0), or `refused` when the goal
+// cannot be made. Either way the result keeps `inputs` as typed, for the lines that say what
+// the cylinder held, and how it starts. Inputs have an initialPressureKpa and a bottle;
+// results their inputs, an outcome and a startPressureKpa.
+template <class Inputs, class Result, class Fill>
+Result FillAsPlanned(const DrainPlan& plan, const Inputs& inputs, const Fill& fill,
+                     Result refused) {
+  Result result = refused;
+  if (plan.outcome != FillOutcome::kCannotBeMade) {
+    Inputs start = inputs;
+    start.initialPressureKpa = plan.startPressureKpa;
+    if (start.initialPressureKpa == 0.0) start.bottle = Bottle::kEmpty;
+    result = fill(start);
+  }
+  result.inputs = inputs;
+  result.outcome = plan.outcome;
+  result.startPressureKpa = plan.startPressureKpa;
+  return result;
+}
 
 }  // namespace korval::gas

@@ -150,20 +150,14 @@ HeliairFillResult PlanHeliairFill(const HeliairFillInputs& inputs, double depthM
       [&](double k) { return HeliairAdditions(inputs, k, gasModel); },
       gas::NegativeAdditionTolerance(nGoal), InitialHeliairAmount(inputs, gasModel), inputs.initial,
       inputs.initialPressureKpa, gas::FillTemperature, gasModel, kpaPerUnit);
-  HeliairFillResult result;
-  if (plan.outcome == gas::FillOutcome::kCannotBeMade) {
-    result.inputs = inputs;
-    result.depthMetres = depthMetres;
-  } else {
-    HeliairFillInputs start = inputs;
-    start.initialPressureKpa = plan.startPressureKpa;
-    if (start.initialPressureKpa == 0.0) start.bottle = gas::Bottle::kEmpty;
-    result = HeliairFill(start, depthMetres, narcoticOxygenFactor, gasModel);
-    result.inputs = inputs;
-  }
-  result.outcome = plan.outcome;
-  result.startPressureKpa = plan.startPressureKpa;
-  return result;
+  HeliairFillResult refused;
+  refused.depthMetres = depthMetres;
+  return gas::FillAsPlanned(
+      plan, inputs,
+      [&](const HeliairFillInputs& start) {
+        return HeliairFill(start, depthMetres, narcoticOxygenFactor, gasModel);
+      },
+      refused);
 }
 
 }  // namespace korval::heliair

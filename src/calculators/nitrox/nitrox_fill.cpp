@@ -125,20 +125,12 @@ NitroxFillResult PlanNitroxFill(const NitroxFillInputs& inputs, double depthMetr
                      gas::NegativeAdditionTolerance(nGoal), InitialNitroxAmount(inputs, gasModel),
                      {inputs.initialO2Fraction, 0.0, inputs.initialN2Fraction},
                      inputs.initialPressureKpa, gas::FillTemperature, gasModel, kpaPerUnit);
-  NitroxFillResult result;
-  if (plan.outcome == gas::FillOutcome::kCannotBeMade) {
-    result.inputs = inputs;
-    result.depthMetres = depthMetres;
-  } else {
-    NitroxFillInputs start = inputs;
-    start.initialPressureKpa = plan.startPressureKpa;
-    if (start.initialPressureKpa == 0.0) start.bottle = gas::Bottle::kEmpty;
-    result = NitroxFill(start, depthMetres, gasModel);
-    result.inputs = inputs;
-  }
-  result.outcome = plan.outcome;
-  result.startPressureKpa = plan.startPressureKpa;
-  return result;
+  NitroxFillResult refused;
+  refused.depthMetres = depthMetres;
+  return gas::FillAsPlanned(
+      plan, inputs,
+      [&](const NitroxFillInputs& start) { return NitroxFill(start, depthMetres, gasModel); },
+      refused);
 }
 
 }  // namespace korval::nitrox

@@ -174,22 +174,16 @@ ThreeGasFill PlanThreeGasFill(const ThreeGasFillInputs& inputs, FillPlanner plan
       gas::PlanDrain([&](double k) { return ThreeGasAdditions(inputs, planner, k, gasModel); },
                      gas::NegativeAdditionTolerance(amounts.nG), amounts.nI, inputs.initial,
                      inputs.initialPressureKpa, gas::FillTemperature, gasModel, kpaPerUnit);
-  ThreeGasFill result;
-  if (plan.outcome == gas::FillOutcome::kCannotBeMade) {
-    result.inputs = inputs;
-    result.depthMetres = depthMetres;
-    result.atDive = atDive;
-  } else {
-    ThreeGasFillInputs start = inputs;
-    start.initialPressureKpa = plan.startPressureKpa;
-    if (start.initialPressureKpa == 0.0) start.bottle = gas::Bottle::kEmpty;
-    result =
-        CalculateThreeGasFill(start, planner, depthMetres, atDive, narcoticOxygenFactor, gasModel);
-    result.inputs = inputs;
-  }
-  result.outcome = plan.outcome;
-  result.startPressureKpa = plan.startPressureKpa;
-  return result;
+  ThreeGasFill refused;
+  refused.depthMetres = depthMetres;
+  refused.atDive = atDive;
+  return gas::FillAsPlanned(
+      plan, inputs,
+      [&](const ThreeGasFillInputs& start) {
+        return CalculateThreeGasFill(start, planner, depthMetres, atDive, narcoticOxygenFactor,
+                                     gasModel);
+      },
+      refused);
 }
 
 }  // namespace korval::three_gas
