@@ -22,6 +22,8 @@ struct Settings {
   bool Imperial() const { return units == UnitSystem::kImperial; }
   std::string DepthUnit() const { return Imperial() ? "ft" : "m"; }
   std::string PressureUnit() const { return Imperial() ? "psi" : "bar"; }
+  // Degrees Celsius or Fahrenheit, as the screens write them after the degree sign.
+  std::string TemperatureUnit() const { return Imperial() ? "F" : "C"; }
   double MetresPerDepthUnit() const { return Imperial() ? 0.3048 : 1.0; }
   // Bar per psi as every figure is computed, not 0.0689476.
   double BarPerPressureUnit() const { return Imperial() ? 0.069 : 1.0; }
