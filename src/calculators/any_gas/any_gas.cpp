@@ -19,15 +19,15 @@ const std::vector<std::string_view> kIntroduction = {
     " ********************",
     "",
     "",
-    " The PROCEDURE calculates fill pressures to mix a blend specified by the user ",
-    " from two or three source gases of any contents (helium, oxygen, air, nitrox, ",
-    " heliox or trimix), added in the order given by the user. ",
+    " The PROCEDURE calculates fill pressures to mix a blend specified by the   ",
+    " user from two or three source gases of any contents (helium, oxygen,     ",
+    " air, nitrox, heliox or trimix), added in the order given by the user.    ",
     "",
-    " The bottle may be empty, or may contain some gas when filling starts. Where it ",
-    " holds too much of a gas for the blend, it is drained first. ",
+    " The bottle may be empty, or may contain some gas when filling starts.    ",
+    " Where it holds too much of a gas for the blend, it is drained first.     ",
     "",
-    " The PROCEDURE may correct the fill pressures for the temperature of the bottle ",
-    " while it is filled, and give the gas used and its cost. ",
+    " The PROCEDURE may correct the fill pressures for the temperature of the  ",
+    " bottle while it is filled, and give the gas used and its cost.           ",
     "",
     "",
 };
@@ -112,9 +112,8 @@ void CalculateFill(Desk& desk) {
   // Every line is made before the plan is kept: a figure that cannot be shown changes
   // nothing. Where the goal cannot be made, no mix is described.
   const shell::Lines fillLines = FillPaneLines(plan, s);
-  const shell::Lines mixed = plan.fill.outcome == FillOutcome::kCannotBeMade
-                                 ? shell::Lines{}
-                                 : MixedLines(plan, s);
+  const shell::Lines mixed =
+      plan.fill.outcome == FillOutcome::kCannotBeMade ? shell::Lines{} : MixedLines(plan, s);
   desk.run.plan = plan;
   con.Clear();
   frame::WriteLines(con, fillLines, false);

@@ -86,7 +86,8 @@ double CubicMetresPerPriceUnit(const Settings& s) {
 void AskPrices(Console& con, const Settings& s, const std::vector<gas::GasComposition>& gases,
                const shell::GasPrices& remembered, FillConditions& conditions) {
   const double perUnit = CubicMetresPerPriceUnit(s);
-  con.WriteLine(s.Imperial() ? " Price per cu ft  (-1 : as shown)" : " Price per m3     (-1 : as shown)");
+  con.WriteLine(s.Imperial() ? " Price per cu ft  (-1 : as shown)"
+                             : " Price per m3     (-1 : as shown)");
   for (size_t i = 0; i < gases.size(); ++i) {
     const std::optional<double> known = remembered.Of(gases[i]);
     std::string name(KindOf(gases[i]).name);

@@ -67,8 +67,8 @@ std::string Cost(const std::optional<double>& cost, std::string_view unknown) {
 
 // Each step's free gas and cost, then the total, each row led by `labelOf(step)`.
 template <class LabelOf>
-Lines GasUsedRows(const PlannedFill& plan, const Settings& s, FigureLayout layout,
-                  LabelOf labelOf, const std::string& totalLabel) {
+Lines GasUsedRows(const PlannedFill& plan, const Settings& s, FigureLayout layout, LabelOf labelOf,
+                  const std::string& totalLabel) {
   Lines rows;
   const AnyGasFill& fill = plan.fill;
   for (size_t i = 0; i < fill.steps.size(); ++i) {
@@ -109,8 +109,8 @@ std::vector<frame::FillStepView> StepViews(const AnyGasInputs& in, const AnyGasF
 }
 
 Lines CylinderSection(const CylinderAndGoal& c, const Settings& s) {
-  Lines lines = frame::CylinderReportLines(ReportLabel(" Goal contents"), c.goal,
-                                           c.goalPressureKpa, s);
+  Lines lines =
+      frame::CylinderReportLines(ReportLabel(" Goal contents"), c.goal, c.goalPressureKpa, s);
   lines.emplace_back();
   if (c.initialPressureKpa > 0) {
     Append(lines, frame::CylinderReportLines(ReportLabel(" Initial contents"), c.initial,
@@ -217,9 +217,9 @@ Lines FillPaneLines(const PlannedFill& plan, const Settings& s) {
   Lines lines;
   if (plan.temperatureCorrected) {
     const std::string unit = "[" + DegreesUnit(s) + "]";
-    lines.push_back(" Fill at " + Fixed(shell::KelvinToShown(plan.inputs.fillTemperatureK, s), 5, 1) +
-                    unit + ", use at " +
-                    Fixed(shell::KelvinToShown(plan.inputs.useTemperatureK, s), 5, 1) + unit);
+    lines.push_back(
+        " Fill at " + Fixed(shell::KelvinToShown(plan.inputs.fillTemperatureK, s), 5, 1) + unit +
+        ", use at " + Fixed(shell::KelvinToShown(plan.inputs.useTemperatureK, s), 5, 1) + unit);
   }
   Append(lines, AnyGasFillLines(plan.inputs, plan.fill, s, FigureLayout::kScreen));
   return lines;
@@ -228,7 +228,10 @@ Lines FillPaneLines(const PlannedFill& plan, const Settings& s) {
 Lines MixedLines(const PlannedFill& plan, const Settings& s) {
   const AnyGasFill& fill = plan.fill;
   Lines lines = {
-      " You have now mixed...", "", " " + MixName(fill.finalContents), "",
+      " You have now mixed...",
+      "",
+      " " + MixName(fill.finalContents),
+      "",
       frame::CompositionLine(fill.finalContents),
   };
   if (fill.heliumFromTwoGases) lines.emplace_back(kHeliumFromTwoGases);
