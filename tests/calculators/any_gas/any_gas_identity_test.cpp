@@ -91,8 +91,9 @@ Lines FixedItemLines(const Case& c, double initialKpa, double goalKpa, const Set
       in.initialPressureKpa = initialKpa;
       in.goal = heliair::HeliairFromHelium(c.goal.fHe);
       in.goalPressureKpa = goalKpa;
-      return frame::FillStepLines(heliair::HeliairStepViews(heliair::HeliairFill(in, 0, 0, s.model)),
-                                  s, shell::FigureLayout::kScreen);
+      return frame::FillStepLines(
+          heliair::HeliairStepViews(heliair::HeliairFill(in, 0, 0, s.model)), s,
+          shell::FigureLayout::kScreen);
     }
     default: {
       three_gas::ThreeGasFillInputs in;
@@ -134,7 +135,8 @@ TEST(AnyGasIdentityTest, TheFixedCalculatorsGasesShowTheirFills) {
        32},
   };
   for (const Case& c : cases) {
-    for (const shell::UnitSystem units : {shell::UnitSystem::kMetric, shell::UnitSystem::kImperial}) {
+    for (const shell::UnitSystem units :
+         {shell::UnitSystem::kMetric, shell::UnitSystem::kImperial}) {
       for (const gas::GasModel model : {gas::GasModel::kRealGas, gas::GasModel::kIdealGas}) {
         Settings s;
         s.units = units;
@@ -150,7 +152,8 @@ TEST(AnyGasIdentityTest, TheFixedCalculatorsGasesShowTheirFills) {
         for (const GasComposition& mix : GasesOf(c)) in.sources.push_back({mix, std::nullopt});
         in.model = model;
         in.kpaPerUnit = 100 * s.BarPerPressureUnit();
-        const std::string label = std::string(c.name) + (s.Imperial() ? ", imperial, " : ", metric, ") +
+        const std::string label = std::string(c.name) +
+                                  (s.Imperial() ? ", imperial, " : ", metric, ") +
                                   s.GasModelLabel();
         const AnyGasFill fill = CalculateAnyGasFill(in);
         EXPECT_NE(fill.outcome, FillOutcome::kCannotBeMade) << "case " << label;
