@@ -200,11 +200,12 @@ TEST_F(AnyGasCalculatorTest, FillAndResultPanes) {
        {" You have now mixed...", "", " Trimix : 18.0 / 13.9", "",
         " ( 18.0% O2,  13.9% He,  68.1% N2 )", " The helium is what two gases give"}},
       {// The oxygen and nitrogen of 18/45 (0.486 : 1) lie beyond both bank gases' (0.471,
-       // 0.477): no start makes it, and no mix is described.
+       // 0.477): no start makes it, and the mix of the fill before, 18/44, is described no
+       // more.
        "cannot be made",
        Metric(kRealGas),
        "",
-       "\n1\n0\n200\n18\n45\n2\n3\n32\n0\n21\n35\n0\n100\n3\n1\n0\n5\n",
+       kBankCylinderAndGases + "3\n1\n0\n1\n0\n200\n18\n45\n3\n1\n0\n5\n",
        {},
        {" Cannot be made from these gases"},
        {}},
