@@ -1,13 +1,12 @@
 // "Blend from any gases" as the frame runs it on a scripted 80 x 25 screen: its dialogue, the
 // fill and result panes, the report in MIXDAT.OUT and PRICES.DAT as the calculator meets it.
-#include "calculators/any_gas/any_gas.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calculators/any_gas/any_gas.h"
 #include "console/cp437.h"
 #include "frame/panes.h"
 #include "shell/results_file.h"
@@ -121,15 +120,14 @@ TEST_F(AnyGasCalculatorTest, TheDialogueFoldsEachMixIntoOneLine) {
                     " ( 50.0% O2,   0.0% He,  50.0% N2 )", " Gas 3 : NITROX",
                     " ( 28.0% O2,   0.0% He,  72.0% N2 )"}));
   // While the goal's helium is asked, its oxygen stands on the row above.
-  EXPECT_EQ(PaneWith(" Helium       [%] : 30", frame::Pane::kInput)[4],
-            " Oxygen       [%] : 25");
+  EXPECT_EQ(PaneWith(" Helium       [%] : 30", frame::Pane::kInput)[4], " Oxygen       [%] : 25");
   // The empty cylinder is said so, and no contents are asked of it.
   terminal.Type("\n1\n0\n200\n18\n44\n5\n");
   frame::RunCalculator(ctx, AnyGasCalculator(), Metric(kIdealGas), StartAnyGasRun(ctx));
   EXPECT_EQ(PaneWith("The cylinder is empty", frame::Pane::kInput),
             (Rows{" Cylinder now [bar], 0 if empty : 0", " The cylinder is empty", "",
-                  " Goal pressure [bar]            : 200",
-                  " ( 18.0% O2,  44.0% He,  38.0% N2 )", "", ""}));
+                  " Goal pressure [bar]            : 200", " ( 18.0% O2,  44.0% He,  38.0% N2 )",
+                  "", ""}));
 }
 
 TEST_F(AnyGasCalculatorTest, FillAndResultPanes) {
@@ -224,7 +222,6 @@ TEST_F(AnyGasCalculatorTest, FillAndResultPanes) {
     EXPECT_EQ(PaneOf(filled, frame::Pane::kResult), Pane13(c.result)) << "case " << c.name;
   }
 }
-
 
 // The fill pane of the bank gases to 18/44 from empty, at `toBar` for each step as the gauge
 // reads it, after the temperature line `temperatures` where there is one.
@@ -370,21 +367,15 @@ TEST_F(AnyGasCalculatorTest, PricesFileAsTheVisitMeetsIt) {
   }
 }
 
-
 TEST_F(AnyGasCalculatorTest, TheReport) {
   const std::string kTitle = "*          Blend from any gases                      *";
   // The figures of each fill are those of FillAndResultPanes.
   const Rows bankGases = {
-      " Gas 1, NITROX        :    32.00 [%] O2 ",
-      "                            0.00 [%] He ",
-      "                           68.00 [%] N2 ",
-      " Gas 2, TRIMIX        :    21.00 [%] O2 ",
-      "                           35.00 [%] He ",
-      "                           44.00 [%] N2 ",
-      " Gas 3, HELIUM        :     0.00 [%] O2 ",
-      "                          100.00 [%] He ",
-      "                            0.00 [%] N2 ",
-      "",
+      " Gas 1, NITROX        :    32.00 [%] O2 ", "                            0.00 [%] He ",
+      "                           68.00 [%] N2 ", " Gas 2, TRIMIX        :    21.00 [%] O2 ",
+      "                           35.00 [%] He ", "                           44.00 [%] N2 ",
+      " Gas 3, HELIUM        :     0.00 [%] O2 ", "                          100.00 [%] He ",
+      "                            0.00 [%] N2 ", "",
   };
   struct Case {
     const char* name;
@@ -445,9 +436,7 @@ TEST_F(AnyGasCalculatorTest, TheReport) {
            "",
            "",
        }},
-      {"imperial, corrected for temperature, rated cylinder",
-       Imperial(kIdealGas),
-       "",
+      {"imperial, corrected for temperature, rated cylinder", Imperial(kIdealGas), "",
        "\n1\n0\n3000\n18\n44\n2\n3\n32\n0\n21\n35\n0\n100\n"
        "3\n2\n104\n68\n80\n3000\n0.02\n0.1\n0.5\n4\n5\n",
        "Ideal Gas",
@@ -521,11 +510,8 @@ TEST_F(AnyGasCalculatorTest, TheReport) {
            "",
            "",
        }},
-      {"cannot be made: no mix described",
-       Metric(kRealGas),
-       "",
-       "\n1\n0\n200\n18\n45\n2\n3\n32\n0\n21\n35\n0\n100\n3\n1\n0\n4\n5\n",
-       "Real Gas",
+      {"cannot be made: no mix described", Metric(kRealGas), "",
+       "\n1\n0\n200\n18\n45\n2\n3\n32\n0\n21\n35\n0\n100\n3\n1\n0\n4\n5\n", "Real Gas",
        testing::Concat({{
                             " Filling Data...",
                             "",
@@ -570,7 +556,6 @@ TEST_F(AnyGasCalculatorTest, TheReport) {
         << "case " << c.name;
   }
 }
-
 
 TEST_F(AnyGasCalculatorTest, AFillThatCannotBeComputedKeepsTheOneBefore) {
   // A rating of 80 cu ft at 0 psi gives no water volume: said in the work pane; the fill
