@@ -14,7 +14,7 @@ keys Enter
 wait_for " 1 : Define Cylinder and Goal"
 
 keys "1" Enter
-wait_for "Cylinder now [bar], 0 if empty :"
+wait_for "Cylinder [bar], 0 if empty :"
 keys "150" Enter "32" Enter "0" Enter "200" Enter "25" Enter "30" Enter
 wait_for "( 25.0% O2,  30.0% He,  45.0% N2 )"
 

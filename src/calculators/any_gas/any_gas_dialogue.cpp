@@ -106,7 +106,8 @@ CylinderAndGoal AskCylinderAndGoal(Console& con, const Settings& s) {
   con.Clear();
   CylinderAndGoal cylinder;
   const std::string unit = "[" + s.PressureUnit() + "]";
-  const std::string nowPrompt = " Cylinder now " + unit + ", 0 if empty : ";
+  // Short prompts leave room on the row for the figure typed.
+  const std::string nowPrompt = " Cylinder " + unit + ", 0 if empty : ";
   con.Write(nowPrompt);
   const double nowKpa = shell::PressureToKpa(con.ReadReal(), s);
   if (nowKpa > 0) {
@@ -116,7 +117,7 @@ CylinderAndGoal AskCylinderAndGoal(Console& con, const Settings& s) {
     con.Write(" The cylinder is empty");
   }
   con.GotoXY(1, 4);
-  std::string goalPrompt = " Goal pressure " + unit;
+  std::string goalPrompt = " Goal     " + unit;
   goalPrompt.resize(nowPrompt.size() - 3, ' ');
   con.Write(goalPrompt + " : ");
   cylinder.goalPressureKpa = shell::PressureToKpa(con.ReadReal(), s);

@@ -110,10 +110,10 @@ TEST_F(AnyGasCalculatorTest, TheDialogueFoldsEachMixIntoOneLine) {
             (Rows{" 1 : Define Cylinder and Goal", " 2 : Define Source Gases",
                   " 3 : Calculate Fill Pressures", " 4 : Write results to file", " 5 : EXIT", "",
                   " Select ITEM No.: 5"}));
-  EXPECT_EQ(PaneOf(menu, frame::Pane::kInput),
-            (Rows{" Cylinder now [bar], 0 if empty : 150", " ( 32.0% O2,   0.0% He,  68.0% N2 )",
-                  "", " Goal pressure [bar]            : 200",
-                  " ( 25.0% O2,  30.0% He,  45.0% N2 )", "", ""}));
+  EXPECT_EQ(
+      PaneOf(menu, frame::Pane::kInput),
+      (Rows{" Cylinder [bar], 0 if empty : 150", " ( 32.0% O2,   0.0% He,  68.0% N2 )", "",
+            " Goal     [bar]             : 200", " ( 25.0% O2,  30.0% He,  45.0% N2 )", "", ""}));
   EXPECT_EQ(PaneOf(menu, frame::Pane::kWork),
             Pane13({" Source gases, in filling order...", " Number of gases, 2 or 3 : 3", "",
                     " Gas 1 : HELIOX", " ( 10.0% O2,  90.0% He,   0.0% N2 )", " Gas 2 : NITROX",
@@ -124,10 +124,10 @@ TEST_F(AnyGasCalculatorTest, TheDialogueFoldsEachMixIntoOneLine) {
   // The empty cylinder is said so, and no contents are asked of it.
   terminal.Type("\n1\n0\n200\n18\n44\n5\n");
   frame::RunCalculator(ctx, AnyGasCalculator(), Metric(kIdealGas), StartAnyGasRun(ctx));
-  EXPECT_EQ(PaneWith("The cylinder is empty", frame::Pane::kInput),
-            (Rows{" Cylinder now [bar], 0 if empty : 0", " The cylinder is empty", "",
-                  " Goal pressure [bar]            : 200", " ( 18.0% O2,  44.0% He,  38.0% N2 )",
-                  "", ""}));
+  EXPECT_EQ(
+      PaneWith("The cylinder is empty", frame::Pane::kInput),
+      (Rows{" Cylinder [bar], 0 if empty : 0", " The cylinder is empty", "",
+            " Goal     [bar]             : 200", " ( 18.0% O2,  44.0% He,  38.0% N2 )", "", ""}));
 }
 
 TEST_F(AnyGasCalculatorTest, FillAndResultPanes) {
