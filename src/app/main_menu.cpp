@@ -2,6 +2,7 @@
 
 #include "app/info_screens.h"
 #include "calculators/air_top_up/air_top_up.h"
+#include "calculators/any_gas/any_gas.h"
 #include "calculators/blending_trimix/blending_calculators.h"
 #include "calculators/consumption/gas_consumption.h"
 #include "calculators/gas_at_depth/gas_at_depth.h"
@@ -170,6 +171,15 @@ const std::vector<MainMenuItem>& MainMenuItems() {
        .label = "Show updates ",
        .run = [](Session& s) { ShowVersionHistory(s.ctx.console); }},
       {.number = 19, .label = "EXIT "},
+      {.number = 20,
+       .label = "Blend from any gases",
+       .reloadsSettings = true,
+       .besideItem = 1,
+       .run =
+           [](Session& s) {
+             frame::RunCalculator(s.ctx, any_gas::AnyGasCalculator(), s.settings,
+                                  any_gas::StartAnyGasRun(s.ctx));
+           }},
       {.number = 21,
        .label = "Gas at depth",
        .reloadsSettings = true,

@@ -23,6 +23,14 @@ shell::Lines ContentsLines(std::string_view first, const gas::GasComposition& mi
   };
 }
 
+shell::Lines CylinderReportLines(std::string_view label, const gas::GasComposition& mix,
+                                 double pressureKpa, const shell::Settings& s) {
+  shell::Lines lines = ContentsLines(label, mix, 6);
+  lines.push_back(std::string(label.size(), ' ') + shell::PressureFigure(pressureKpa, s, 6, 2) +
+                  " [" + s.PressureUnit() + "]");
+  return lines;
+}
+
 shell::Lines GivesLines(std::string_view first, const gas::MixAtDepthValues& v,
                         const shell::Settings& s) {
   using console::Fixed;

@@ -19,6 +19,12 @@ std::string CompositionLine(const gas::GasComposition& mix);
 // led by `first` and the others by as many blanks: " Ideal blend   : 20.00 [%] O2 ".
 shell::Lines ContentsLines(std::string_view first, const gas::GasComposition& mix, int width = 4);
 
+// A cylinder's mix and pressure as a report's fill section gives its goal or what it holds:
+// ContentsLines under `label` (26 characters) with six-wide figures, then the pressure below
+// them: "                          200.00 [bar]".
+shell::Lines CylinderReportLines(std::string_view label, const gas::GasComposition& mix,
+                                 double pressureKpa, const shell::Settings& s);
+
 // What a mix gives at the dive depth, one line each for ppO2, ppHe, ppN2 and the narcotic
 // depth, the first led by `first` and the others by as many blanks:
 // " Gives         : ppO2 =  1.40 [bar]".

@@ -95,10 +95,10 @@ TEST(MainMenu, TheSecondColumnStandsRightOfTheFirstAndWithinTheScreen) {
     }
   }
   EXPECT_EQ(rows[1], "  2 : TRIMIX based on HELIUM and AIR               21 : Gas at depth");
-  // Nothing beside item 1 yet: its row is its entry alone.
-  EXPECT_EQ(rows[0], "  1 : NITROX ");
-  // The longest entry the second column is to hold still ends within 80 columns.
-  EXPECT_LE(kSecondMenuColumn - 1 + std::string(" 20 : Blend from any gases").size(), 80u);
+  EXPECT_EQ(rows[0],
+            "  1 : NITROX                                       20 : Blend from any gases");
+  // The longest entry of the second column still ends within 80 columns.
+  EXPECT_LE(rows[0].size(), 80u);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ std::vector<std::string> MenuRows(const std::string& units, const std::string& m
       "      KORVAL MAIN MENU",
       "     ******************",
       "",
-      "  1 : NITROX",
+      "  1 : NITROX                                       20 : Blend from any gases",
       // Item 21 in the second column, its entry from column 51.
       "  2 : TRIMIX based on HELIUM and AIR               21 : Gas at depth",
       "  3 : TRIMIX based on HELIUM, OXYGEN and AIR",

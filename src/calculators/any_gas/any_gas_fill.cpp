@@ -173,6 +173,10 @@ AnyGasFill Steps(const AnyGasInputs& in, const Balance& b, FillOutcome outcome,
   bool everyCostKnown = true;
   double litres = 0.0;
   double cost = 0.0;
+  // The gauge before the next step, when it reads at the fill temperature: the start does
+  // only when the cylinder is filled at the temperature it is read at.
+  std::optional<double> readingBefore;
+  if (in.fillTemperatureK == in.useTemperatureK) readingBefore = startPressureKpa;
   for (size_t j = 0; j < in.sources.size(); ++j) {
     const SourceGas& source = in.sources[j];
     FillStep step;
@@ -186,9 +190,13 @@ AnyGasFill Steps(const AnyGasInputs& in, const Balance& b, FillOutcome outcome,
       step.contents = {Showable(Divide(held.o2, step.amount)),
                        Showable(Divide(held.he, step.amount)),
                        Showable(Divide(held.n2, step.amount))};
-      step.pressureKpa =
-          Showable(gas::SolveMixPressure(step.amount, step.contents, in.fillTemperatureK, in.model)
-                       .PressureKpa);
+      // A step that adds nothing leaves the gauge where it stood, where that reading is at
+      // the fill temperature; solved again it could land a rounding below and show "-0".
+      step.pressureKpa = step.addedAmount == 0 && readingBefore
+                             ? *readingBefore
+                             : Showable(gas::SolveMixPressure(step.amount, step.contents,
+                                                              in.fillTemperatureK, in.model)
+                                            .PressureKpa);
     } else {
       // Nothing added to an empty cylinder: it holds, as far as it holds anything, the gas
       // that was to be added, at no pressure.
@@ -204,6 +212,7 @@ AnyGasFill Steps(const AnyGasInputs& in, const Balance& b, FillOutcome outcome,
         everyCostKnown = false;
       }
     }
+    readingBefore = step.pressureKpa;
     fill.steps.push_back(step);
   }
   fill.finalContents = fill.steps.back().contents;

@@ -38,17 +38,14 @@ shell::Lines DiveSection(const HeliairDive& dive, const shell::Settings& s) {
 
 shell::Lines FillSection(const HeliairFillResult& fill, bool atDive, const shell::Settings& s) {
   const HeliairFillInputs& in = fill.inputs;
-  const std::string unit = " [" + s.PressureUnit() + "]";
-  auto pressure = [&](double kpa, int width, int decimals) {
-    return shell::PressureFigure(kpa, s, width, decimals);
-  };
-  const std::string indent(26, ' ');
   shell::Lines lines = {" Filling Data...", ""};
-  Append(lines, ContentsLines(" Goal contents        :   ", in.goal, 6));
-  Append(lines, {indent + pressure(in.goalPressureKpa, 6, 2) + unit, ""});
+  Append(lines,
+         frame::CylinderReportLines(" Goal contents        :   ", in.goal, in.goalPressureKpa, s));
+  lines.emplace_back();
   if (in.bottle == gas::Bottle::kHoldsGas) {
-    Append(lines, ContentsLines(" Initial contents     :   ", in.initial, 6));
-    Append(lines, {indent + pressure(in.initialPressureKpa, 6, 2) + unit, ""});
+    Append(lines, frame::CylinderReportLines(" Initial contents     :   ", in.initial,
+                                             in.initialPressureKpa, s));
+    lines.emplace_back();
   } else {
     Append(lines, {" The bottle to be filled is empty", ""});
   }

@@ -92,28 +92,17 @@ Lines AlternativeSection(const gas::DiveMix& alternative, const Settings& s) {
   return lines;
 }
 
-// A goal or initial contents block: three contents and the pressure, under one label.
-Lines ContentsLines(std::string_view label, const gas::GasComposition& mix, double pressureKpa,
-                    const Settings& s) {
-  const std::string indent(26, ' ');
-  return {
-      std::string(label) + Percent(mix.fO2, 6, 2) + " [%] O2 ",
-      indent + Percent(mix.fHe, 6, 2) + " [%] He ",
-      indent + Percent(mix.fN2, 6, 2) + " [%] N2 ",
-      indent + shell::PressureFigure(pressureKpa, s, 6, 2) + " [" + s.PressureUnit() + "]",
-  };
-}
-
 Lines FillSection(const ThreeGasFamily& family, const ThreeGasFill& fill, const Settings& s) {
   const ThreeGasFillInputs& in = fill.inputs;
   Lines lines = {" Filling Data...", ""};
-  Append(lines, ContentsLines(" Goal contents        :   ", in.goal, in.goalPressureKpa, s));
+  Append(lines,
+         frame::CylinderReportLines(" Goal contents        :   ", in.goal, in.goalPressureKpa, s));
   lines.emplace_back();
   if (in.bottle == gas::Bottle::kEmpty) {
     lines.emplace_back(" The bottle to be filled is empty");
   } else {
-    Append(lines,
-           ContentsLines(" Initial contents     :   ", in.initial, in.initialPressureKpa, s));
+    Append(lines, frame::CylinderReportLines(" Initial contents     :   ", in.initial,
+                                             in.initialPressureKpa, s));
   }
   lines.emplace_back();
   if (family.choosesSequence) {

@@ -365,7 +365,7 @@ TEST(AnyGasFillTest, RealGasTwoGasesLandOnTheGoalPressure) {
   EXPECT_NEAR(topUp.steps[1].pressureKpa, 20000, 0.01);
 }
 
-TEST(AnyGasFillTest, RealGasGoalsThatAGasMeetsExactlyArePlainFills) {
+TEST(AnyGasFillTest, GoalsThatAGasMeetsExactlyArePlainFills) {
   // The balances leave residues of about 1e-17 for a step that adds nothing, either side of
   // 0: such a step adds exactly nothing, and nothing is drained for it.
   const GasComposition heliair{0.209 * 0.6, 0.4, 0.791 * 0.6};  // 40 % helium, 60 % air
@@ -380,14 +380,18 @@ TEST(AnyGasFillTest, RealGasGoalsThatAGasMeetsExactlyArePlainFills) {
        Inputs(50, kAir, 200, heliair, {kHelium, kOxygen, kAir}, kRealGas), 1},
       {"37 to 211 bar of air from oxygen and air",
        Inputs(37, kAir, 211, kAir, {kOxygen, kAir}, kRealGas), 0},
+      // 50 bar of 17/15 holds the 7.5 bar of helium that 150 bar of 21/5 needs.
+      {"the helium a cylinder holds already",
+       Inputs(50, Mix(0.17, 0.15), 150, Mix(0.21, 0.05), {kHelium, kOxygen, kAir}, kIdealGas), 0},
   };
   for (const Case& c : cases) {
     const AnyGasFill fill = CalculateAnyGasFill(c.inputs);
     ASSERT_EQ(fill.outcome, FillOutcome::kPlainFill) << "case " << c.name;
     const size_t i = c.nothingStep;
     EXPECT_EQ(fill.steps[i].addedAmount, 0) << "case " << c.name;
+    // The gauge stays where it stood, not a rounding below it ("Add -0").
     const double before = i == 0 ? c.inputs.initialPressureKpa : fill.steps[i - 1].pressureKpa;
-    EXPECT_NEAR(fill.steps[i].pressureKpa, before, 0.01) << "case " << c.name;
+    EXPECT_EQ(fill.steps[i].pressureKpa, before) << "case " << c.name;
     EXPECT_NEAR(fill.steps.back().pressureKpa, c.inputs.goalPressureKpa, 0.01) << "case " << c.name;
   }
 }
