@@ -34,6 +34,16 @@ const GAS_AT_DEPTH = [
   '21\n', '\n', '1\n', '18\n', '45\n', '20\n', '2\n', '\n', '\n', '\n', '3\n', '4\n',
 ];
 
+// Item 20, blend from any gases: an empty cylinder to 18/44 at 200 bar from 32 % nitrox,
+// 21/35 trimix and helium, no temperature correction, a 12 l cylinder, a price for each gas
+// (the first visit) or the remembered ones kept with -1 (the next), the report written.
+const ANY_GAS_TO_PRICES = [
+  '20\n', '\n', '1\n', '0\n', '200\n', '18\n', '44\n', '2\n', '3\n', '32\n', '0\n', '21\n',
+  '35\n', '0\n', '100\n', '3\n', '1\n', '12\n',
+];
+const ANY_GAS_PRICED = [...ANY_GAS_TO_PRICES, '0.5\n', '4\n', '10\n', '4\n', '5\n'];
+const ANY_GAS_REMEMBERED = [...ANY_GAS_TO_PRICES, '-1\n', '-1\n', '-1\n', '4\n', '5\n'];
+
 let origin;
 let browser;
 before(async () => {
@@ -119,6 +129,29 @@ test('a Nitrox and a Trimix fill and a gas-at-depth table in Real Gas: the nativ
                      downloaded.toString('latin1'));
        assert.deepEqual(problems, []);
        await page.close();
+     });
+
+test('item 20 remembers its prices across a reload, as PRICES.DAT does natively',
+     {timeout: 90000}, async () => {
+       const native = await h.runNative([...START, ...ANY_GAS_PRICED]);
+       const nativeAgain = await h.runNative([...START, ...ANY_GAS_REMEMBERED], native.dir);
+       const prompts = nativeAgain.screens.map((screen) => screen.rows.join('\n'));
+       assert.ok(prompts.some((rows) => rows.includes(' Gas 1 NITROX    0.5000 : -1')),
+                 'the native program offers the remembered price');
+       const context = await browser.createBrowserContext();
+       try {
+         const {page, problems} = await h.openPage(context, origin);
+         await h.playAlongNative(page, [...START, ...ANY_GAS_PRICED], native);
+         const downloaded = await h.download(page, '#download', 'MIXDAT.OUT');
+         const written = readFileSync(path.join(native.dir, 'MIXDAT.OUT'));
+         assert.ok(written.includes('*          Blend from any gases                      *\r\n'));
+         assert.ok(downloaded.equals(written), downloaded.toString('latin1'));
+         await page.reload({waitUntil: 'load', timeout: 20000});
+         await h.playAlongNative(page, [...START, ...ANY_GAS_REMEMBERED], nativeAgain);
+         assert.deepEqual(problems, []);
+       } finally {
+         await context.close();
+       }
      });
 
 test('the Heliair table, the updates and MIXDAT.OUT shown: the native screens',

@@ -44,7 +44,7 @@ expect_shell_gets_the_terminal_back() {
 }
 
 # One run of the program of $1 from start-up to EXIT, saving what the screen shows after
-# each fill and the table as $WORK/$1.nitrox, $WORK/$1.trimix and $WORK/$1.depth. The keys
+# each fill and the table as $WORK/$1.nitrox, .trimix, .depth and .anygas. The keys
 # of each calculator go in at once, typed ahead of the prompts that take them.
 run_side() {
   start_side_to_menu "$1"
@@ -80,6 +80,17 @@ run_side() {
   screen_text >"$WORK/$1.depth"
   keys 3 Enter 4 Enter
   wait_for_row 24 " Select ITEM No.:"
+
+  # Blend from any gases, Ideal Gas: an empty cylinder to 18/44 at 200 bar from 32 % nitrox,
+  # 21/35 and helium, no temperature correction, 12 l, a price for each gas (PRICES.DAT).
+  keys 20 Enter Enter 1 Enter 0 Enter 200 Enter 18 Enter 44 Enter 2 Enter 3 Enter 32 Enter \
+    0 Enter 21 Enter 35 Enter 0 Enter 100 Enter 3 Enter 1 Enter 12 Enter 0.5 Enter 4 Enter \
+    10 Enter
+  wait_for " Total  :"
+  wait_for_row 8 "║                                      ║║ Select ITEM No.:                     ║"
+  screen_text >"$WORK/$1.anygas"
+  keys 4 Enter 5 Enter
+  wait_for_row 24 " Select ITEM No.:"
   keys 19 Enter
   local status
   status=$(wait_exit)
@@ -92,7 +103,7 @@ run_side() {
 run_side posix
 run_side windows
 
-for fill in nitrox trimix depth; do
+for fill in nitrox trimix depth anygas; do
   cmp -s "$WORK/posix.$fill" "$WORK/windows.$fill" ||
     fail "the $fill screens differ: $(diff "$WORK/posix.$fill" "$WORK/windows.$fill")"
 done
@@ -104,10 +115,16 @@ grep -qF "AIR   : Add  113[bar] to :  200[bar]" "$WORK/windows.trimix" ||
 # 17.92599 x 850 kPa / (8.3144 x 293.15 K) = 6.25 g/L; END 85 x 0.37 / 0.791 - 10 = 29.8 m.
 grep -qF "║      75      8.50    1.53    3.83     29.8      6.25   ppO2>1.4 >6.2 g/L     ║" \
   "$WORK/windows.depth" || fail "the gas-at-depth table: $(cat "$WORK/windows.depth")"
+# 18/44 from 32 % nitrox, 21/35 and helium: 60, 80 and 60 bar; 12 l takes 11.647 l of free
+# gas (1 atm, 15 C) per bar at 293 K: 2329 l in all, at 0.5, 4 and 10 per m3 11.06.
+grep -qF " HELIUM: Add   60[bar] to :  200[bar]" "$WORK/windows.anygas" ||
+  fail "the blend from any gases: $(cat "$WORK/windows.anygas")"
+grep -qF " Total  :   2329[l]      11.06" "$WORK/windows.anygas" ||
+  fail "the gas used and its cost: $(cat "$WORK/windows.anygas")"
 # Frames and the other glyphs of code page 437 as their Unicode characters.
 grep -qF "╔══════════════════════════════════════╗╔" "$WORK/windows.nitrox" || fail "frames"
 
-for file in MIXDAT.OUT DEFAULT.DAT; do
+for file in MIXDAT.OUT DEFAULT.DAT PRICES.DAT; do
   cmp "$WORK/posix/$file" "$WORK/windows/$file" || fail "$file differs from the POSIX program's"
 done
 grep -qF "*     NITROX   NITROX   NITROX   NITROX   NITROX     *" "$WORK/windows/MIXDAT.OUT" ||
@@ -120,7 +137,8 @@ grep -qF "*         Gas at depth: MOD, END and density         *" "$WORK/windows
 [ "$(od -An -c "$WORK/windows/DEFAULT.DAT" | tr -d ' ')" = '1\r\n2\r\n0\r\n' ] ||
   fail "DEFAULT.DAT after the toggle: $(od -c "$WORK/windows/DEFAULT.DAT")"
 # The save left no new file behind.
-[ "$(ls "$WORK/windows")" = $'DEFAULT.DAT\nMIXDAT.OUT' ] || fail "left in the folder: $(ls "$WORK/windows")"
+[ "$(ls "$WORK/windows")" = $'DEFAULT.DAT\nMIXDAT.OUT\nPRICES.DAT' ] ||
+  fail "left in the folder: $(ls "$WORK/windows")"
 
 # Ctrl-C at the menu: the status of SIGINT, as on POSIX, and the console given back.
 rm -rf "$WORK/windows"

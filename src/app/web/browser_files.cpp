@@ -16,7 +16,7 @@ BrowserFiles::BrowserFiles() {
 shell::FileStatus BrowserFiles::Read(std::string_view name, std::string& content) {
   // A refusal leaves the file as this tab last had it, as good as a program that cannot see
   // another's writes can do; the page has said why.
-  if (name == shell::kSettingsFileName) korval_browser_reread_storage();
+  if (Kept(name)) korval_browser_reread_storage();
   return StoreOf(name).Read(name, content);
 }
 
@@ -36,7 +36,7 @@ shell::FileStatus BrowserFiles::Changed(std::string_view name, shell::FileStatus
   if (!status.ok) return status;
   // The file itself is saved in the folder, whatever IndexedDB says: a refusal there leaves
   // the setting in force for the visit, and the page has said why it will not last.
-  if (name == shell::kSettingsFileName) {
+  if (Kept(name)) {
     korval_browser_keep_storage();
     return status;
   }
