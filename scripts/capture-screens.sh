@@ -211,6 +211,18 @@ capture_gas_at_depth() {
   print_capture gas-at-depth-table
 }
 
+# Main-menu item 20: 150 bar of EAN32 to 200 bar of 25/30 from 10/90 heliox, EAN50 and EAN28,
+# no temperature correction, a 12 l cylinder and a price for each gas; the keys typed ahead.
+capture_any_gas() {
+  start_at_main_menu
+  keys 20 Enter Enter 1 Enter 150 Enter 32 Enter 0 Enter 200 Enter 25 Enter 30 Enter \
+    2 Enter 3 Enter 10 Enter 90 Enter 50 Enter 0 Enter 28 Enter 0 Enter \
+    3 Enter 1 Enter 12 Enter 20 Enter 1.5 Enter 1 Enter
+  wait_for " Total  :"
+  wait_for " Select ITEM No.:"
+  print_capture any-gas-fill
+}
+
 capture_main_menu
 capture_nitrox
 capture_three_gas_trimix
@@ -218,3 +230,4 @@ capture_blending_trimix
 capture_air_top_up
 capture_gas_consumption
 capture_gas_at_depth
+capture_any_gas
