@@ -2,6 +2,11 @@
 
 namespace korval::frame {
 
+shell::Lines DiveMenuLines() {
+  return {" 1 : Define Dive Particulars ", " 2 : Check alternative mix ",
+          " 3 : Calculate Fill Pressures ", " 4 : Write results to file ", " 5 : EXIT "};
+}
+
 void ShowIntroduction(console::Console& con, const std::vector<std::string_view>& lines) {
   con.FullScreen();
   con.Clear();

@@ -67,6 +67,10 @@ struct Calculator {
   bool (*hasDive)(const Run&) = nullptr;
 };
 
+// The five lines of the menu of the Nitrox and the three-gas Trimix calculators: dive,
+// alternative mix, fill, report, and EXIT as item 5.
+shell::Lines DiveMenuLines();
+
 // Writes `lines` from the top left of the cleared full screen, each ended, then
 // " Press RETURN to continue..." and waits for a key and a line.
 void ShowIntroduction(console::Console& con, const std::vector<std::string_view>& lines);

@@ -181,10 +181,7 @@ void CalculateNitroxFill(frame::Desk<NitroxRun>& desk) {
   ShowNitroxMixed(result, fill, s);
 }
 
-shell::Lines MenuLines(const NitroxRun&) {
-  return {" 1 : Define Dive Particulars ", " 2 : Check alternative mix ",
-          " 3 : Calculate Fill Pressures ", " 4 : Write results to file ", " 5 : EXIT "};
-}
+shell::Lines MenuLines(const NitroxRun&) { return frame::DiveMenuLines(); }
 
 }  // namespace
 

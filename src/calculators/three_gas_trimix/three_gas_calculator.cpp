@@ -137,10 +137,7 @@ void CheckAlternative(frame::Desk<ThreeGasRun>& desk) {
       frame::CheckAlternativeMix(desk.Select(frame::Pane::kResult), dive, desk.settings);
 }
 
-shell::Lines MenuLines(const ThreeGasRun&) {
-  return {" 1 : Define Dive Particulars ", " 2 : Check alternative mix ",
-          " 3 : Calculate Fill Pressures ", " 4 : Write results to file ", " 5 : EXIT "};
-}
+shell::Lines MenuLines(const ThreeGasRun&) { return frame::DiveMenuLines(); }
 
 template <const ThreeGasFamily& family>
 void Start(ThreeGasRun& run, const shell::Settings&) {
