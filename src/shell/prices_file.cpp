@@ -51,18 +51,25 @@ std::optional<std::pair<PricedMix, double>> ReadPriceLine(std::string line) {
 
 }  // namespace
 
-PricedMix PricedMixOf(const gas::GasComposition& mix) {
-  return {TenthsOfPercent(mix.fO2 * 100), TenthsOfPercent(mix.fHe * 100)};
+std::optional<PricedMix> PricedMixOf(const gas::GasComposition& mix) {
+  // Within 0 to 100 % first, so that no content, however large, overflows an int.
+  const auto within = [](double fraction) { return fraction >= 0 && fraction <= 1; };
+  if (!within(mix.fO2) || !within(mix.fHe)) return std::nullopt;
+  return PricedMix{TenthsOfPercent(mix.fO2 * 100), TenthsOfPercent(mix.fHe * 100)};
 }
 
 std::optional<double> GasPrices::Of(const gas::GasComposition& mix) const {
-  const auto it = perCubicMetre.find(PricedMixOf(mix));
+  const std::optional<PricedMix> priced = PricedMixOf(mix);
+  if (!priced) return std::nullopt;
+  const auto it = perCubicMetre.find(*priced);
   if (it == perCubicMetre.end()) return std::nullopt;
   return it->second;
 }
 
 void GasPrices::Set(const gas::GasComposition& mix, double pricePerCubicMetre) {
-  perCubicMetre[PricedMixOf(mix)] = pricePerCubicMetre;
+  if (const std::optional<PricedMix> priced = PricedMixOf(mix)) {
+    perCubicMetre[*priced] = pricePerCubicMetre;
+  }
 }
 
 GasPrices ParsePrices(std::string_view text, std::vector<std::string>& notices) {

@@ -26,13 +26,16 @@ struct PricedMix {
   auto operator<=>(const PricedMix&) const = default;
 };
 
-PricedMix PricedMixOf(const gas::GasComposition& mix);
+// The mix as a price knows it; none for contents outside 0 to 100 % (a mix no cylinder holds,
+// which has no price to remember).
+std::optional<PricedMix> PricedMixOf(const gas::GasComposition& mix);
 
 // The prices per cubic metre of free gas, by mix.
 struct GasPrices {
   std::map<PricedMix, double> perCubicMetre;
   std::optional<double> Of(const gas::GasComposition& mix) const;
-  // A finite price, not below 0, for a mix whose contents lie within 0..1.
+  // A finite price, not below 0, for a mix whose contents lie within 0..1; another mix is
+  // left without one.
   void Set(const gas::GasComposition& mix, double pricePerCubicMetre);
 };
 

@@ -94,6 +94,19 @@ TEST(PricesFile, APriceBelongsToItsMixToATenthOfAPerCent) {
   EXPECT_EQ(prices.Of(kHelium), std::nullopt);
 }
 
+TEST(PricesFile, AMixNoCylinderHoldsHasNoPrice) {
+  // Contents typed far outside a whole (a source gas of 1e300 % oxygen) are no key at all:
+  // nothing is remembered for them and nothing is offered.
+  GasPrices prices;
+  for (const gas::GasComposition& mix :
+       {gas::GasComposition{1e298, 0, -1e298}, gas::GasComposition{0.21, -0.5, 1.29},
+        gas::GasComposition{0.5, 1.5, -1}}) {
+    prices.Set(mix, 3.0);
+    EXPECT_EQ(prices.Of(mix), std::nullopt);
+  }
+  EXPECT_TRUE(prices.perCubicMetre.empty());
+}
+
 TEST(PricesFile, SavedPricesReadBackTheSame) {
   testing::MemoryFileStore files;
   GasPrices prices;

@@ -53,9 +53,8 @@ void DefineSourceGases(Desk& desk) {
 
 // A price is remembered only for a mix that PRICES.DAT can hold: contents within 0 to 100 %.
 bool Priceable(const gas::GasComposition& mix) {
-  const shell::PricedMix priced = shell::PricedMixOf(mix);
-  return priced.oxygenTenths >= 0 && priced.heliumTenths >= 0 &&
-         priced.oxygenTenths + priced.heliumTenths <= 1000;
+  const std::optional<shell::PricedMix> priced = shell::PricedMixOf(mix);
+  return priced && priced->oxygenTenths + priced->heliumTenths <= 1000;
 }
 
 // The prices typed are remembered for the visit and saved to PRICES.DAT, in one save; a
