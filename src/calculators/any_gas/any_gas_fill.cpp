@@ -173,10 +173,16 @@ AnyGasFill Steps(const AnyGasInputs& in, const Balance& b, FillOutcome outcome,
   bool everyCostKnown = true;
   double litres = 0.0;
   double cost = 0.0;
-  // The gauge before the next step, when it reads at the fill temperature: the start does
-  // only when the cylinder is filled at the temperature it is read at.
-  std::optional<double> readingBefore;
-  if (in.fillTemperatureK == in.useTemperatureK) readingBefore = startPressureKpa;
+  // The gauge as the first step starts, at the fill temperature: the start itself when the
+  // cylinder is filled at the temperature it was read at, else what the gas kept reads warm
+  // (or cool), so that every step adds what the gauge shows it add.
+  fill.startGaugeKpa = startPressureKpa;
+  if (in.fillTemperatureK != in.useTemperatureK && b.present.Total() > 0) {
+    fill.startGaugeKpa =
+        Showable(gas::SolveMixPressure(b.present.Total(), in.initial, in.fillTemperatureK, in.model)
+                     .PressureKpa);
+  }
+  std::optional<double> readingBefore = fill.startGaugeKpa;
   for (size_t j = 0; j < in.sources.size(); ++j) {
     const SourceGas& source = in.sources[j];
     FillStep step;

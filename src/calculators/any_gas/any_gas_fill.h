@@ -77,6 +77,8 @@ struct AnyGasFill {
   // The pressure the steps start from: the initial one in a plain fill, the one to drain
   // to (a whole display unit, at the temperature of use) in a drain first.
   double drainedPressureKpa = 0.0;
+  // The gauge as the first step starts: drainedPressureKpa read at the fill temperature.
+  double startGaugeKpa = 0.0;
   std::vector<FillStep> steps;  // one per source gas, in its order; none when it cannot be made
   gas::GasComposition finalContents;
   std::optional<double> heliumFromTwoGases;  // the final helium fraction, with two gases

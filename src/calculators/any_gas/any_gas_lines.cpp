@@ -97,7 +97,7 @@ std::string DegreesUnit(const Settings& s) {
 
 std::vector<frame::FillStepView> StepViews(const AnyGasInputs& in, const AnyGasFill& fill) {
   std::vector<frame::FillStepView> views;
-  double fromKpa = fill.drainedPressureKpa;
+  double fromKpa = fill.startGaugeKpa;
   for (size_t i = 0; i < fill.steps.size(); ++i) {
     const gas::GasComposition& mix = in.sources[i].mix;
     const GasKind& kind = KindOf(mix);

@@ -223,6 +223,32 @@ TEST(AnyGasFillTest, StepsAreReadAtTheFillTemperature) {
   }
 }
 
+TEST(AnyGasFillTest, TheFirstStepStartsFromTheGaugeAtTheFillTemperature) {
+  // Ideal gas: 100 bar of air read at the temperature of use, to 200 bar of EAN32 from oxygen
+  // and air. The air brings the 56.9 bar of nitrogen missing with 15.034 of oxygen, so oxygen
+  // adds 64 - 20.9 - 15.034 = 28.066 bar-at-use, to 128.066. At the fill temperature each
+  // reading is T_fill / T_use of that: the cylinder starts at 100 x T_fill / T_use. Filled
+  // warmer (40 C for 20 C) or cooler (5 C for 40 C), every step adds a positive amount.
+  struct Case {
+    const char* name;
+    double useK, fillK;
+  } cases[] = {{"filled warm", 293.15, 313.15}, {"filled cool", 313.15, 278.15}};
+  for (const Case& c : cases) {
+    AnyGasInputs in = Inputs(100, gas::kAir, 200, kNitrox32, {kOxygen, gas::kAir});
+    in.useTemperatureK = c.useK;
+    in.fillTemperatureK = c.fillK;
+    const AnyGasFill fill = CalculateAnyGasFill(in);
+    const double ratio = c.fillK / c.useK;
+    ASSERT_EQ(fill.outcome, FillOutcome::kPlainFill) << "case " << c.name;
+    EXPECT_EQ(fill.drainedPressureKpa, 10000) << "case " << c.name;  // as read before the fill
+    EXPECT_NEAR(fill.startGaugeKpa, 10000 * ratio, 1e-6) << "case " << c.name;
+    const double oxygenToBar = 100 + (64 - 20.9 - 56.9 * 0.209 / 0.791);  // 128.0657
+    EXPECT_NEAR(fill.steps[0].pressureKpa, oxygenToBar * 100 * ratio, 1e-6) << "case " << c.name;
+    EXPECT_NEAR(fill.steps[1].pressureKpa, 20000 * ratio, 1e-6) << "case " << c.name;
+    EXPECT_GT(fill.steps[0].pressureKpa, fill.startGaugeKpa) << "case " << c.name;
+  }
+}
+
 TEST(AnyGasFillTest, FreeGasAndCostByHand) {
   // 12 l: a step of P bar holds P x 100 / (R 293) kmol/m3 x 0.012 m3, which at 1 atm and
   // 15 C takes R 288.15 / 101.325 m3 per kmol: P x 1200 x 288.15 / (293 x 101.325) litres
