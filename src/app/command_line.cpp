@@ -6,11 +6,11 @@
 
 namespace korval::app {
 
-CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
+CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments, HostSystem host) {
   CommandLine command;
   if (arguments.empty()) return command;
   const std::string_view first = arguments[0];
-  if (first == "--help" || first == "-h") {
+  if (first == "--help" || first == "-h" || (host == HostSystem::kWindows && first == "/?")) {
     command.action = CommandLine::Action::kHelp;
   } else if (first == "--version" || first == "-V") {
     command.action = CommandLine::Action::kVersion;
@@ -46,10 +46,41 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   return 2;
 }
 
-std::string UsageLine() { return "Usage: korval [--help | --version]"; }
+std::string UsageLine(HostSystem host) {
+  if (host == HostSystem::kWindows) return "Usage: korval [/? | --help | --version]";
+  return "Usage: korval [--help | --version]";
+}
 
-std::string HelpText() {
-  return UsageLine() +
+std::string HelpText(HostSystem host) {
+  if (host == HostSystem::kWindows) {
+    // What the Windows program does: a console window rather than a terminal, the console's
+    // control events rather than signals (their statuses those of the POSIX signals for the
+    // same events), and the zip's README.txt where POSIX has its manual page.
+    return UsageLine(host) +
+           "\n"
+           "\n"
+           "KORVAL works out partial-pressure fills of a diving cylinder: the ideal Nitrox\n"
+           "or Trimix for a dive, the mixes the gases at hand allow, and the pressure to\n"
+           "fill each gas to, step by step, with real-gas (Beattie - Bridgeman) or\n"
+           "ideal-gas compressibility.\n"
+           "\n"
+           "It runs interactively in a console window (Windows Terminal, Command Prompt,\n"
+           "PowerShell) of at least 80 x 25 characters, in the current folder: it keeps\n"
+           "its settings in DEFAULT.DAT there and writes the reports you ask for to\n"
+           "MIXDAT.OUT, which it empties at every start.\n"
+           "\n"
+           "Options:\n"
+           "  /?, -h, --help  show this text and exit\n"
+           "  -V, --version   show the version and exit\n"
+           "\n"
+           "Exit status: 0 after EXIT; 1 when the console cannot run it; 2 for an unknown\n"
+           "argument; 100 when the keyboard input ends; 130 after Ctrl+C, 149 after\n"
+           "Ctrl+Break, 129 when its window is closed, 143 when Windows logs off or\n"
+           "shuts down.\n"
+           "\n"
+           "See README.txt, which comes with korval.exe in its zip.\n";
+  }
+  return UsageLine(host) +
          "\n"
          "\n"
          "KORVAL works out partial-pressure fills of a diving cylinder: the ideal Nitrox or\n"

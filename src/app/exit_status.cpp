@@ -6,6 +6,12 @@
 #include "console/terminal.h"
 
 namespace korval::app {
+namespace {
+
+constexpr int kStatusFailed = 1;
+constexpr int kStatusInputEnded = 100;
+
+}  // namespace
 
 int ExitStatusOf(const std::function<int()>& run, void (*restore)()) {
   try {
@@ -13,15 +19,19 @@ int ExitStatusOf(const std::function<int()>& run, void (*restore)()) {
   } catch (const console::InputEnded&) {
     restore();
     std::printf("Runtime error 100 at keyboard input.\n");
-    return 100;
+    return kStatusInputEnded;
   } catch (const console::Interrupted& interrupted) {
     restore();
     return 128 + interrupted.Signal();
   } catch (const std::exception& error) {
     restore();
     std::fprintf(stderr, "korval: %s\n", error.what());
-    return 1;
+    return kStatusFailed;
   }
+}
+
+bool ExitStatusLeavesAMessage(int status) {
+  return status == kStatusFailed || status == kStatusInputEnded;
 }
 
 }  // namespace korval::app

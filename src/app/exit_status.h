@@ -12,4 +12,8 @@ namespace korval::app {
 // standard error, and 1. `restore` gives the terminal back first on each of these ways out.
 int ExitStatusOf(const std::function<int()>& run, void (*restore)());
 
+// Whether the way out that ExitStatusOf gave `status` for left a message for the user to
+// read (the end of the keyboard input, a failure); EXIT and a signal leave none.
+bool ExitStatusLeavesAMessage(int status);
+
 }  // namespace korval::app

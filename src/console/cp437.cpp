@@ -33,6 +33,17 @@ char32_t Cp437ToUnicode(unsigned char code) {
   return kHighGlyphs[code - 128];
 }
 
+std::optional<unsigned char> UnicodeToCp437(char32_t c) {
+  if (c >= 0x20 && c < 0x7F) return static_cast<unsigned char>(c);
+  // Code 0 shows a blank too, but a blank is code 32.
+  for (int code = 1; code < 256; ++code) {
+    if (code >= 0x20 && code < 0x7F) continue;
+    if (Cp437ToUnicode(static_cast<unsigned char>(code)) == c)
+      return static_cast<unsigned char>(code);
+  }
+  return std::nullopt;
+}
+
 void AppendUtf8(char32_t c, std::string& out) {
   if (c < 0x80) {
     out += static_cast<char>(c);

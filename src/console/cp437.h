@@ -2,6 +2,7 @@
 // results file hold them, and their Unicode equivalents for a modern terminal.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ inline constexpr char kTriangleRight = static_cast<char>(16);
 // The Unicode character that shows console code `code`. Control codes map to their
 // glyphs (code 16 is the triangle), so no byte ever becomes a control sequence.
 char32_t Cp437ToUnicode(unsigned char code);
+
+// The console code that shows `c`, the reverse of Cp437ToUnicode; nullopt for a character
+// that code page 437 does not have, and for the control characters (their codes show glyphs).
+std::optional<unsigned char> UnicodeToCp437(char32_t c);
 
 // UTF-8 text of a run of console bytes.
 std::string Cp437ToUtf8(std::string_view bytes);

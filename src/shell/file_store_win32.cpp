@@ -1,6 +1,7 @@
 // DiskFileStore on Windows, through the Win32 file calls. Every byte is written as given
 // (no text mode: the files' CR LF stay CR LF), a save is a new file renamed over the old one
-// as on POSIX, and a failure is named with the system's own message.
+// as on POSIX, and a failure is named with the system's own message, in a language the
+// console can show.
 #include <windows.h>
 
 // After <windows.h>, which it needs.
@@ -11,6 +12,7 @@
 
 #include "shell/disk_file_parts.h"
 #include "shell/file_store.h"
+#include "shell/system_message.h"
 
 namespace korval::shell {
 namespace {
@@ -21,27 +23,25 @@ using disk::kNotRegular;
 // as on POSIX: KORVAL holds a file only for the one operation.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-// The system's message for `code`, as the screen shows it: in the console's character set
-// (code page 437), without the line end and the full stop Windows puts after it, so that
-// " DEFAULT.DAT: " and the message read as on POSIX, where the C library's text has neither.
-std::string SystemMessage(DWORD code) {
+// The system's text for `code` in `language` (0: the user's), empty when it has none.
+std::u16string SystemText(DWORD code, DWORD language) {
   wchar_t* text = nullptr;
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring message = length > 0 && text != nullptr ? std::wstring(text, length) : L"";
+      nullptr, code, language, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::u16string message;
+  if (length > 0 && text != nullptr) message.assign(text, text + length);
   if (text != nullptr) LocalFree(text);
-  while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' ||
-                              message.back() == L' ' || message.back() == L'.')) {
-    message.pop_back();
-  }
-  if (message.empty()) return "system error " + std::to_string(code);
-  const int wide = static_cast<int>(message.size());
-  const int bytes = WideCharToMultiByte(437, 0, message.data(), wide, nullptr, 0, nullptr, nullptr);
-  if (bytes <= 0) return "system error " + std::to_string(code);
-  std::string shown(static_cast<size_t>(bytes), '?');
-  WideCharToMultiByte(437, 0, message.data(), wide, shown.data(), bytes, nullptr, nullptr);
-  return shown;
+  return message;
+}
+
+// The system's message for `code` as the screen can show it: in the user's language where
+// code page 437 holds it, else in English. Without the line end and the full stop Windows
+// puts after it, so that " DEFAULT.DAT: " and the message read as on POSIX, where the C
+// library's text has neither.
+std::string SystemMessage(DWORD code) {
+  return ReadableSystemMessage(code, SystemText(code, 0),
+                               SystemText(code, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)));
 }
 
 bool IsMissing(DWORD code) { return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND; }

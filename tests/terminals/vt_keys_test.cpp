@@ -26,7 +26,7 @@ TEST(VtKeys, APieceOfInputTypesWhatTheCursesTerminalTypes) {
       {"a number and Enter", "12.5\r", {'1', '2', '.', '5', kEnter}},
       {"line feed is Enter too; CR LF is two", "\r\n", {kEnter, kEnter}},
       {"Backspace as DEL and as BS", "\x7f\x08", {kBackspace, kBackspace}},
-      {"tab types a blank", "a\tb", {'a', ' ', 'b'}},
+      {"Tab and Shift+Tab type nothing", "3\t\x1b[Z0", {'3', '0'}},
       {"every printable ASCII character", " ~Az09", {' ', '~', 'A', 'z', '0', '9'}},
       {"cursor keys type nothing", "\x1b[A\x1b[B\x1b[C\x1b[D", {}},
       {"function keys with parameters type nothing", "\x1b[15~\x1b[1;5P", {}},

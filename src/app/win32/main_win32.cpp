@@ -10,8 +10,12 @@
 
 int main(int argc, char** argv) {
   using namespace korval;
-  if (const auto answered = app::AnswerCommandLine(argc, argv)) return *answered;
-  return app::ExitStatusOf(
+  // An answer to the command line is a message too: the help of a shortcut with /?.
+  if (const auto answered = app::AnswerCommandLine(argc, argv)) {
+    terminals::Win32Terminal::KeepOwnWindowForAKey(true);
+    return *answered;
+  }
+  const int status = app::ExitStatusOf(
       [] {
         terminals::Win32Terminal terminal;
         console::Console con(terminal);
@@ -20,4 +24,6 @@ int main(int argc, char** argv) {
         return app::ProgramStart(con, files, nullptr);
       },
       &terminals::Win32Terminal::Restore);
+  terminals::Win32Terminal::KeepOwnWindowForAKey(app::ExitStatusLeavesAMessage(status));
+  return status;
 }

@@ -46,7 +46,6 @@ size_t Utf8CharacterLength(std::string_view input) {
 std::optional<console::Key> KeyOfCharacter(unsigned int code) {
   if (code == '\r' || code == '\n') return console::kEnter;
   if (code == 127 || code == 8) return console::kBackspace;
-  if (code == '\t') return ' ';
   if (code >= 32 && code < 127) return static_cast<console::Key>(code);
   return std::nullopt;
 }

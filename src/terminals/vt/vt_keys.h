@@ -1,7 +1,8 @@
 // The keys in what a keyboard sends through a terminal, as every back end gives them to the
-// program: Enter, Backspace and printable ASCII are typed, a tab types a blank, and anything
-// else (function and cursor keys, other control codes, characters outside ASCII) types
-// nothing, so that a stray key can never reach a number prompt as something it is not.
+// program: Enter, Backspace and printable ASCII are typed, and anything else (Tab, function
+// and cursor keys, other control codes, characters outside ASCII) types nothing, so that a
+// stray key can never reach a number prompt as something it is not: a Tab typed as a blank
+// between "3" and "0" would end the number, and 30 m would be read as 3 m.
 #pragma once
 
 #include <optional>

@@ -22,22 +22,35 @@ namespace win32 {
 // The fields of a console key event that decide what was typed.
 struct KeyEvent {
   bool keyDown = true;
-  unsigned repeatCount = 1;     // a held key: several presses in one event
-  unsigned virtualKeyCode = 0;  // the key itself, whatever character it gives
-  char16_t character = 0;       // the character typed, 0 for keys such as the arrows
+  unsigned repeatCount = 1;      // a held key: several presses in one event
+  unsigned virtualKeyCode = 0;   // the key itself, whatever character it gives
+  char16_t character = 0;        // the character typed, 0 for keys such as the arrows
+  unsigned controlKeyState = 0;  // the modifier keys held (the console's dwControlKeyState)
 };
 
 // The virtual key code of the Alt key: a character typed as Alt and digits on the number
 // pad arrives with its release.
 inline constexpr unsigned kAltKeyCode = 0x12;
 
+// The console's flags of the Alt and Ctrl keys held with a key (RIGHT_ALT_PRESSED,
+// LEFT_ALT_PRESSED, RIGHT_CTRL_PRESSED, LEFT_CTRL_PRESSED).
+inline constexpr unsigned kAltHeld = 0x0001 | 0x0002;
+inline constexpr unsigned kCtrlHeld = 0x0004 | 0x0008;
+
 // Appends the keys that `event` types to `keys`: one for each repeat of a pressed key, none
-// for a released one except the Alt release that ends a number-pad character.
+// for a released one except the Alt release that ends a number-pad character. The
+// character decides, as in a terminal: Tab and Shift+Tab bring a tab and Ctrl and a letter
+// its control code, which type nothing. Ctrl alone with a key that still brings a printable
+// character (Ctrl+Space brings a blank) types nothing either, as a terminal sends a control
+// code for it; Ctrl and Alt together are AltGr, whose characters type.
 inline void AppendKeys(const KeyEvent& event, std::deque<console::Key>& keys) {
   const bool altComposed = !event.keyDown && event.virtualKeyCode == kAltKeyCode;
   if (!event.keyDown && !altComposed) return;
   const std::optional<console::Key> key = KeyOfCharacter(event.character);
   if (!key) return;
+  const bool ctrlAlone =
+      (event.controlKeyState & kCtrlHeld) != 0 && (event.controlKeyState & kAltHeld) == 0;
+  if (ctrlAlone && *key != console::kEnter && *key != console::kBackspace) return;
   const unsigned presses = altComposed || event.repeatCount == 0 ? 1 : event.repeatCount;
   keys.insert(keys.end(), presses, *key);
 }

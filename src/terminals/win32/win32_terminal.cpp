@@ -4,12 +4,15 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
 #include "terminals/terminal_texts.h"
+#include "terminals/win32/console_window.h"
 
 namespace korval::terminals {
 namespace {
@@ -18,6 +21,10 @@ using console::Key;
 using console::Screen;
 
 static_assert(sizeof(WCHAR) == sizeof(char16_t), "a console cell holds one UTF-16 unit");
+static_assert(win32::kAltHeld == (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED) &&
+                  win32::kCtrlHeld == (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED),
+              "the modifier flags of a console key event");
+static_assert(win32::kAltKeyCode == VK_MENU, "the Alt key");
 
 // The signal numbers the POSIX build reports for the same events, so that the exit status
 // (128 + signal) is the same: Ctrl-C is SIGINT, a closed window is a hang-up (1), the end of
@@ -43,7 +50,13 @@ struct SavedConsole {
   CONSOLE_CURSOR_INFO cursorInfo{25, TRUE};
   COORD cursor{0, 0};  // where the user's cursor stood
   WORD attributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;  // for blank cells
+  // The window's title (a shell's "Command Prompt - korval"); a fixed buffer, since it is put
+  // back from the exit hooks too. A longer title comes back cut to it.
+  wchar_t title[1024] = {};
 };
+
+// The window's title while the program runs, in the taskbar and on the tab.
+constexpr const wchar_t* kWindowTitle = L"KORVAL";
 
 SavedConsole gConsole;
 std::atomic<bool> gActive{false};
@@ -103,6 +116,7 @@ win32::KeyEvent KeyEventOf(const KEY_EVENT_RECORD& record) {
   event.repeatCount = record.wRepeatCount;
   event.virtualKeyCode = record.wVirtualKeyCode;
   event.character = static_cast<char16_t>(record.uChar.UnicodeChar);
+  event.controlKeyState = record.dwControlKeyState;
   return event;
 }
 
@@ -174,6 +188,10 @@ Win32Terminal::Win32Terminal() {
   gConsole.outputMode = outputMode;
   gConsole.inputCodePage = GetConsoleCP();
   gConsole.outputCodePage = GetConsoleOutputCP();
+  // No title (or none that can be read) comes back as none.
+  if (GetConsoleTitleW(gConsole.title, static_cast<DWORD>(std::size(gConsole.title))) == 0) {
+    gConsole.title[0] = L'\0';
+  }
   gSignal = 0;
   ResetEvent(gInterrupt);
   ResetEvent(gRestored);
@@ -189,9 +207,10 @@ Win32Terminal::Win32Terminal() {
     CannotStart();
   }
   // Keys one at a time without echo, Ctrl-C as a control event, window size changes as
-  // events; the user's choice of mouse selection is kept.
-  SetConsoleMode(input, ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS |
-                            (inputMode & ENABLE_QUICK_EDIT_MODE));
+  // events. QuickEdit off: with it, a click in the window starts a selection that stops the
+  // program until the next key, and that key only ends the selection.
+  SetConsoleMode(input, ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS);
+  SetConsoleTitleW(kWindowTitle);
   BlankScreenBuffer();
   const CONSOLE_CURSOR_INFO cursor{25, TRUE};
   SetConsoleCursorInfo(screen, &cursor);
@@ -213,7 +232,10 @@ void Win32Terminal::Restore() {
   SetConsoleCursorPosition(gConsole.user, gConsole.cursor);
   SetConsoleCursorInfo(gConsole.user, &gConsole.cursorInfo);
   SetConsoleMode(gConsole.user, gConsole.outputMode);
+  // The console reports QuickEdit and the insert mode together with ENABLE_EXTENDED_FLAGS,
+  // so the mode read at the start sets them back as the user had them.
   SetConsoleMode(gConsole.input, gConsole.inputMode);
+  SetConsoleTitleW(gConsole.title);
   // The program reads and writes the console only through its wide-character calls and
   // never sets a code page; the user's are put back all the same, as part of the console
   // the shell gets back.
@@ -225,6 +247,42 @@ void Win32Terminal::Restore() {
   gConsole.user = INVALID_HANDLE_VALUE;
   SetConsoleCtrlHandler(OnControl, FALSE);
   SetEvent(gRestored);
+}
+
+void Win32Terminal::KeepOwnWindowForAKey(bool messageLeft) {
+  DWORD processes[2];
+  const DWORD attached = GetConsoleProcessList(processes, 2);
+  if (!win32::WaitsForAKeyBeforeClosing(attached, GetConsoleWindow() != nullptr, messageLeft)) {
+    return;
+  }
+  // The console itself, whatever standard input and output were made into.
+  const HANDLE input =
+      CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  const HANDLE output =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (input != INVALID_HANDLE_VALUE && output != INVALID_HANDLE_VALUE) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const std::wstring notice =
+        L"\r\n" + std::wstring(win32::kPressAnyKey.begin(), win32::kPressAnyKey.end());
+    DWORD written = 0;
+    WriteConsoleW(output, notice.data(), static_cast<DWORD>(notice.size()), &written, nullptr);
+    // Keys typed before the notice do not answer it.
+    FlushConsoleInputBuffer(input);
+    for (;;) {
+      INPUT_RECORD record;
+      DWORD count = 0;
+      if (!ReadConsoleInputW(input, &record, 1, &count)) break;  // the window is gone
+      if (count == 1 && record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown &&
+          !win32::IsModifierKey(record.Event.KeyEvent.wVirtualKeyCode)) {
+        break;
+      }
+    }
+  }
+  if (input != INVALID_HANDLE_VALUE) CloseHandle(input);
+  if (output != INVALID_HANDLE_VALUE) CloseHandle(output);
 }
 
 void Win32Terminal::Show(const Screen& screen) {

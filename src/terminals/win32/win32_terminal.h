@@ -1,7 +1,8 @@
 // The Windows console, through the console API and no curses: the screen goes to a screen
 // buffer of the program's own, only the cells that changed since the last refresh, the
-// console character set as Unicode; keys come from the console's key events. The user's
-// screen buffer, cursor, modes and code pages come back on every way out.
+// console character set as Unicode; keys come from the console's key events. While it runs
+// the window's title is "KORVAL" and QuickEdit is off; the user's screen buffer, cursor,
+// modes, code pages and title come back on every way out.
 #pragma once
 
 #include <deque>
@@ -29,6 +30,12 @@ class Win32Terminal : public console::Terminal {
 
   // Gives the console back as it was; safe to call more than once, and from any way out.
   static void Restore();
+
+  // At the very end, once the console is given back: in a console window made for this
+  // program alone, with `messageLeft` (a last message on it), says kPressAnyKey and waits
+  // for a key, so that the message does not vanish with the window
+  // (win32::WaitsForAKeyBeforeClosing).
+  static void KeepOwnWindowForAKey(bool messageLeft);
 
  private:
   void Draw();

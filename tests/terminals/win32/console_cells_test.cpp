@@ -20,6 +20,12 @@ constexpr unsigned kTabKey = 0x09;
 constexpr unsigned kEscapeKey = 0x1B;
 constexpr unsigned kLeftKey = 0x25;
 constexpr unsigned kF1Key = 0x70;
+// The modifier flags of a key event: SHIFT_PRESSED, LEFT_CTRL_PRESSED and so on.
+constexpr unsigned kShiftHeld = 0x10;
+constexpr unsigned kLeftCtrl = 0x08;
+constexpr unsigned kRightCtrl = 0x04;
+constexpr unsigned kLeftAlt = 0x02;
+constexpr unsigned kRightAlt = 0x01;
 
 struct KeyCase {
   const char* what;
@@ -38,7 +44,16 @@ const KeyCase kKeyCases[] = {
     {"Ctrl-J, a line feed", {true, 1, 'J', u'\n'}, {kEnter}},
     {"Backspace", {true, 1, kBackKey, 8}, {kBackspace}},
     {"Ctrl-Backspace, a delete", {true, 1, kBackKey, 127}, {kBackspace}},
-    {"Tab, typed as a blank", {true, 1, kTabKey, u'\t'}, {' '}},
+    {"Tab", {true, 1, kTabKey, u'\t'}, {}},
+    {"Shift+Tab, which brings a tab too", {true, 1, kTabKey, u'\t', kShiftHeld}, {}},
+    {"Ctrl and a letter, a control code", {true, 1, 'E', 5, kLeftCtrl}, {}},
+    {"Ctrl+Space, which brings a blank", {true, 1, ' ', u' ', kLeftCtrl}, {}},
+    {"Ctrl and a digit, if it brings the digit", {true, 1, '3', u'3', kRightCtrl}, {}},
+    {"Ctrl+Enter, a line feed", {true, 1, kReturnKey, u'\n', kLeftCtrl}, {kEnter}},
+    {"Ctrl+H, a backspace as in a terminal", {true, 1, 'H', 8, kLeftCtrl}, {kBackspace}},
+    {"AltGr (Ctrl and Alt) and a key", {true, 1, 'Q', u'@', kLeftCtrl | kRightAlt}, {'@'}},
+    {"Alt and a digit", {true, 1, '3', u'3', kLeftAlt}, {'3'}},
+    {"Shift and a digit", {true, 1, '3', u'#', kShiftHeld}, {'#'}},
     {"a released key", {false, 1, 'A', u'a'}, {}},
     {"a second release of Tab, as Wine sends it", {false, 1, kTabKey, u'\t'}, {}},
     {"a held key repeating", {true, 3, 'X', u'x'}, {'x', 'x', 'x'}},
