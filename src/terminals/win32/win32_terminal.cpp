@@ -251,10 +251,15 @@ void Win32Terminal::Restore() {
 
 void Win32Terminal::KeepOwnWindowForAKey(bool messageLeft) {
   DWORD processes[2];
-  const DWORD attached = GetConsoleProcessList(processes, 2);
-  if (!win32::WaitsForAKeyBeforeClosing(attached, GetConsoleWindow() != nullptr, messageLeft)) {
-    return;
-  }
+  DWORD mode = 0;
+  const HWND window = GetConsoleWindow();
+  const win32::ConsoleAtTheEnd end{
+      .processes = GetConsoleProcessList(processes, 2),
+      .windowShown = window != nullptr && IsWindowVisible(window),
+      .messageLeft = messageLeft,
+      .outputOnConsole = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) &&
+                         GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode)};
+  if (!win32::WaitsForAKeyBeforeClosing(end)) return;
   // The console itself, whatever standard input and output were made into.
   const HANDLE input =
       CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,

@@ -9,21 +9,19 @@ namespace {
 TEST(Win32ConsoleWindow, WaitsForAKeyOnlyInAWindowOfItsOwnWithAMessageLeft) {
   struct Case {
     const char* name;
-    unsigned processes;  // on the console, ours among them
-    bool window;
-    bool message;
+    ConsoleAtTheEnd end;
     bool waits;
   } cases[] = {
-      {"a double click, a message left", 1, true, true, true},
-      {"a double click, EXIT or Ctrl+C", 1, true, false, false},
-      {"from Command Prompt, a message left", 2, true, true, false},
-      {"from a shell started from another program", 3, true, true, false},
-      {"Wine's console on a terminal: no window", 1, false, true, false},
-      {"no process count (the call failed)", 0, true, true, false},
+      {"a double click, a message left", {1, true, true, true}, true},
+      {"a double click, EXIT or Ctrl+C", {1, true, false, true}, false},
+      {"from Command Prompt, a message left", {2, true, true, true}, false},
+      {"from a shell that another program started", {3, true, true, true}, false},
+      {"Wine's console on a terminal: no window shown", {1, false, true, true}, false},
+      {"a program that reads the message from a pipe", {1, true, true, false}, false},
+      {"no process count (the call failed)", {0, true, true, true}, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WaitsForAKeyBeforeClosing(c.processes, c.window, c.message), c.waits)
-        << "case " << c.name;
+    EXPECT_EQ(WaitsForAKeyBeforeClosing(c.end), c.waits) << "case " << c.name;
   }
 }
 

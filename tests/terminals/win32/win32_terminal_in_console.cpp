@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console/cp437.h"
@@ -54,14 +56,21 @@ COORD CursorOnConsole() {
 
 std::u16string Utf16(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 
-INPUT_RECORD KeyRecord(bool down, WORD virtualKey, wchar_t c) {
+INPUT_RECORD KeyRecord(bool down, WORD virtualKey, wchar_t c, DWORD modifiers = 0) {
   INPUT_RECORD record{};
   record.EventType = KEY_EVENT;
   record.Event.KeyEvent.bKeyDown = down ? TRUE : FALSE;
   record.Event.KeyEvent.wRepeatCount = 1;
   record.Event.KeyEvent.wVirtualKeyCode = virtualKey;
   record.Event.KeyEvent.uChar.UnicodeChar = c;
+  record.Event.KeyEvent.dwControlKeyState = modifiers;
   return record;
+}
+
+// The events of a key pressed and let go with `modifier` held, as the console reports them.
+std::vector<INPUT_RECORD> Chord(WORD modifierKey, DWORD modifier, WORD virtualKey, wchar_t c) {
+  return {KeyRecord(true, modifierKey, 0, modifier), KeyRecord(true, virtualKey, c, modifier),
+          KeyRecord(false, virtualKey, c, modifier), KeyRecord(false, modifierKey, 0)};
 }
 
 void Press(const std::vector<INPUT_RECORD>& records) {
@@ -119,18 +128,40 @@ TEST(Win32TerminalInConsole, ARefreshWritesOnlyTheCellsThatChanged) {
 
 TEST(Win32TerminalInConsole, KeysArriveInOrderAndAWaitEndsOnTime) {
   Win32Terminal terminal;
-  Press({KeyRecord(true, 'A', L'a'), KeyRecord(false, 'A', L'a'), KeyRecord(true, VK_TAB, L'\t'),
-         KeyRecord(false, VK_TAB, L'\t'), KeyRecord(true, VK_LEFT, 0),
+  Press({KeyRecord(true, 'A', L'a'), KeyRecord(false, 'A', L'a'), KeyRecord(true, VK_LEFT, 0),
          KeyRecord(true, VK_BACK, L'\b'), KeyRecord(true, VK_RETURN, L'\r')});
   std::vector<Key> keys;
-  for (int i = 0; i < 4; ++i) keys.push_back(terminal.NextKey(1000).value_or(-1));
-  EXPECT_EQ(keys, (std::vector<Key>{'a', ' ', kBackspace, kEnter}));
+  for (int i = 0; i < 3; ++i) keys.push_back(terminal.NextKey(1000).value_or(-1));
+  EXPECT_EQ(keys, (std::vector<Key>{'a', kBackspace, kEnter}));
   const ULONGLONG start = GetTickCount64();
   EXPECT_EQ(terminal.NextKey(150), std::nullopt);
   const ULONGLONG waited = GetTickCount64() - start;
   EXPECT_GE(waited, 140u);
   EXPECT_LT(waited, 1000u);
   EXPECT_EQ(terminal.NextKey(0), std::nullopt);
+}
+
+// A depth of 30 typed with a stray Tab, Shift+Tab, Ctrl and a letter or Ctrl+Space between
+// its digits: each brings the console a tab, a control code or a blank, and a blank would
+// end the number at 3 m. Only the digits and Enter type.
+TEST(Win32TerminalInConsole, TabShiftTabAndCtrlKeysTypeNothingInsideANumber) {
+  Win32Terminal terminal;
+  std::vector<INPUT_RECORD> records = {KeyRecord(true, '3', L'3'), KeyRecord(false, '3', L'3'),
+                                       KeyRecord(true, VK_TAB, L'\t'),
+                                       KeyRecord(false, VK_TAB, L'\t')};
+  for (const std::vector<INPUT_RECORD>& chord :
+       {Chord(VK_SHIFT, SHIFT_PRESSED, VK_TAB, L'\t'), Chord(VK_CONTROL, LEFT_CTRL_PRESSED, 'E', 5),
+        Chord(VK_CONTROL, LEFT_CTRL_PRESSED, VK_SPACE, L' ')}) {
+    records.insert(records.end(), chord.begin(), chord.end());
+  }
+  for (const INPUT_RECORD& last : {KeyRecord(true, '0', L'0'), KeyRecord(false, '0', L'0'),
+                                   KeyRecord(true, VK_RETURN, L'\r')}) {
+    records.push_back(last);
+  }
+  Press(records);
+  std::vector<Key> keys;
+  while (const std::optional<Key> key = terminal.NextKey(300)) keys.push_back(*key);
+  EXPECT_EQ(keys, (std::vector<Key>{'3', '0', kEnter}));
 }
 
 TEST(Win32TerminalInConsole, ATooSmallWindowShowsTheNoticeUntilItIsBigEnoughAgain) {
@@ -147,10 +178,22 @@ TEST(Win32TerminalInConsole, ATooSmallWindowShowsTheNoticeUntilItIsBigEnoughAgai
   EXPECT_EQ(RowOnConsole(1), Utf16(screen.Row(1)));
 }
 
-TEST(Win32TerminalInConsole, TheUsersScreenBufferAndInputModeComeBack) {
+std::wstring ConsoleTitle() {
+  wchar_t title[256] = {};
+  GetConsoleTitleW(title, 256);
+  return title;
+}
+
+// The user's title and modes, QuickEdit among them, back after the program; while it runs
+// the title is KORVAL and QuickEdit is off (a click would stop the program).
+TEST(Win32TerminalInConsole, TheUsersScreenBufferModesAndTitleComeBack) {
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   DWORD modeBefore = 0;
   ASSERT_TRUE(GetConsoleMode(input, &modeBefore));
+  ASSERT_TRUE(SetConsoleMode(input, modeBefore | ENABLE_EXTENDED_FLAGS | ENABLE_QUICK_EDIT_MODE));
+  ASSERT_TRUE(GetConsoleMode(input, &modeBefore));
+  ASSERT_NE(modeBefore & ENABLE_QUICK_EDIT_MODE, 0u);
+  ASSERT_TRUE(SetConsoleTitleW(L"Command Prompt - korval"));
   DWORD written = 0;
   const HANDLE user = ActiveBuffer();
   WriteConsoleOutputCharacterW(user, L"user", 4, COORD{0, 5}, &written);
@@ -163,16 +206,35 @@ TEST(Win32TerminalInConsole, TheUsersScreenBufferAndInputModeComeBack) {
     terminal.Show(screen);
     DWORD mode = 0;
     GetConsoleMode(input, &mode);
-    EXPECT_EQ(mode & (ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT), 0u);
+    EXPECT_EQ(mode & (ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_QUICK_EDIT_MODE), 0u);
     EXPECT_EQ(RowOnConsole(6, 4), u"    ");
+    EXPECT_EQ(ConsoleTitle(), L"KORVAL");
   }
   DWORD modeAfter = 0;
   GetConsoleMode(input, &modeAfter);
   EXPECT_EQ(modeAfter, modeBefore);
+  EXPECT_EQ(ConsoleTitle(), L"Command Prompt - korval");
   EXPECT_EQ(RowOnConsole(6, 4), u"user");
   const COORD cursor = CursorOnConsole();
   EXPECT_EQ(cursor.X, 4);
   EXPECT_EQ(cursor.Y, 5);
+}
+
+// Wine's console on a terminal has a window that is never shown, and the terminal stays
+// after the program: a last message there is left without a wait for a key. (A window of
+// its own that Windows shows, as a double click makes, is not to be had under Wine without
+// a display; the decision itself is tested without a console.)
+TEST(Win32TerminalInConsole, NoWaitForAKeyWhereNoWindowIsShown) {
+  std::atomic<bool> returned{false};
+  std::thread end([&] {
+    Win32Terminal::KeepOwnWindowForAKey(true);
+    returned = true;
+  });
+  const ULONGLONG start = GetTickCount64();
+  while (!returned && GetTickCount64() - start < 3000) Sleep(10);
+  EXPECT_TRUE(returned) << "waited for a key";
+  if (!returned) Press({KeyRecord(true, VK_RETURN, L'\r')});
+  end.join();
 }
 
 // What this program does when started with it: take the console over, show a screen, and
