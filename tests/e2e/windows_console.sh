@@ -15,6 +15,19 @@ POSIX_BIN=$(realpath "${2:?the POSIX korval to compare with}")
 # Wine's server and the build's prefix up before any wait is timed (a fresh prefix takes
 # several seconds); the version line is the program's own, in the console's CR LF.
 [ "$($KORVAL_WINE "$WINDOWS_BIN" --version)" = $'korval 5.4\r' ] || fail "korval.exe --version"
+# /? is help as --help is, in Windows' words: no manual page and no signals.
+for help in /? --help; do
+  status=0
+  $KORVAL_WINE "$WINDOWS_BIN" "$help" </dev/null >"$WORK/out" 2>"$WORK/err" || status=$?
+  [ "$status" = "0" ] || fail "korval.exe $help: status $status, said $(cat "$WORK/err")"
+  [ "$(head -1 "$WORK/out")" = $'Usage: korval [/? | --help | --version]\r' ] ||
+    fail "korval.exe $help: $(cat "$WORK/out")"
+  grep -qF "See README.txt, which comes with korval.exe in its zip." "$WORK/out" ||
+    fail "korval.exe $help: no README.txt"
+  ! grep -qE "man korval|SIG" "$WORK/out" || fail "korval.exe $help names POSIX: $(cat "$WORK/out")"
+done
+
+pane_title() { tmux -L "$SOCKET" display-message -p -t "$SESSION" '#{pane_title}'; }
 
 # Takes the program of $1 ("posix" or "windows") to the main menu as start_korval_to_menu
 # does, in $WORK/$1, with the pane's terminal settings saved first, to compare after it.
@@ -48,11 +61,16 @@ expect_shell_gets_the_terminal_back() {
 # of each calculator go in at once, typed ahead of the prompts that take them.
 run_side() {
   start_side_to_menu "$1"
+  # Wine's console passes the window's title on to the terminal.
+  if [ "$1" = windows ]; then
+    [ "$(pane_title)" = KORVAL ] || fail "the window's title while it runs: $(pane_title)"
+  fi
 
   # Nitrox, Real Gas: a dive to 30 m at 1.4 bar, EAN36 as the alternative, an empty
-  # bottle to EAN32 at 200 bar.
-  keys 1 Enter Enter 1 Enter 30 Enter 1.4 Enter 2 Enter 36 Enter 3 Enter 1 Enter 32 Enter \
-    200 Enter
+  # bottle to EAN32 at 200 bar. The depth's digits have a Tab, a Shift+Tab, Ctrl-E and
+  # Ctrl+Space between them, which type nothing: the dive is to 30 m, not 3.
+  keys 1 Enter Enter 1 Enter 3 Tab BTab C-e C-Space 0 Enter 1.4 Enter 2 Enter 36 Enter 3 Enter \
+    1 Enter 32 Enter 200 Enter
   wait_for_row 22 "║ Final O2 contents        :  32.00[%] ║║                                      ║"
   wait_for_row 8 "║                                      ║║ Select ITEM No.:                     ║"
   screen_text >"$WORK/$1.nitrox"
@@ -97,6 +115,7 @@ run_side() {
   [ "$status" = "0" ] || fail "$1: exit status $status"
   expect_terminal_restored
   ! screen_text | grep -qF "KORVAL MAIN MENU" || fail "$1: the menu stayed on the screen"
+  [ "$(pane_title)" != KORVAL ] || fail "$1: the title KORVAL stayed"
   expect_shell_gets_the_terminal_back
 }
 
@@ -109,6 +128,10 @@ for fill in nitrox trimix depth anygas; do
 done
 grep -qF " OXYGEN: Add   27[bar] to :   27[bar]" "$WORK/windows.nitrox" ||
   fail "the Nitrox fill: $(cat "$WORK/windows.nitrox")"
+# EAN32 at 30 m: 0.32 x (30 / 10 + 1) bar = 1.280 bar of oxygen (at 3 m it would be 0.416).
+grep -qF "║ For a dive to   30.00[m]             ║" "$WORK/windows.nitrox" &&
+  grep -qF "║ Which gives : ppO2 = 1.280 [bar]     ║" "$WORK/windows.nitrox" ||
+  fail "the depth typed with Tab and Ctrl keys: $(cat "$WORK/windows.nitrox")"
 grep -qF "AIR   : Add  113[bar] to :  200[bar]" "$WORK/windows.trimix" ||
   fail "the Trimix fill: $(cat "$WORK/windows.trimix")"
 # 75 m, past 6.2 g/L: M = 0.18 x 31.998 + 0.45 x 4.0026 + 0.37 x 28.014 = 17.92599 g/mol,
