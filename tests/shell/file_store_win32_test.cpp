@@ -83,6 +83,20 @@ TEST(DiskFileStoreOnWindows, FailuresAreNamedWithTheSystemsMessage) {
   EXPECT_EQ(saving.reason, WindowsMessage(ERROR_PATH_NOT_FOUND));
 }
 
+// A Windows in Russian (the test shell.file_store_in_russian runs this one under Wine in a
+// Russian locale) words its messages in Cyrillic, which code page 437 cannot show: the
+// reason is the system's English text. In English both texts are the same.
+TEST(DiskFileStoreOnWindows, AMessageTheConsoleCannotShowComesInEnglish) {
+  TempDirectory folder;
+  DiskFileStore files(folder.path());
+  const FileStatus status = files.Append(kResultsFileName, "x\r\n", false);
+  const DWORD english = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+  EXPECT_EQ(status.reason, WindowsMessage(ERROR_FILE_NOT_FOUND, english));
+  if (PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN) {
+    EXPECT_NE(WindowsMessage(ERROR_FILE_NOT_FOUND), status.reason) << "no Russian text";
+  }
+}
+
 TEST(DiskFileStoreOnWindows, AFailedSaveKeepsTheOldFileAndLeavesNoNewOne) {
   // Another program holds DEFAULT.DAT open and lets no one delete or rename it (an editor
   // that locks what it edits): the rename over it fails.
