@@ -10,8 +10,9 @@
 set -euo pipefail
 dir=$(mkdir -p "$1" && cd "$1" && pwd)
 
-# Versions of nodejs that Debian's archive offers, newest first.
-debian_versions=$(apt-cache madison nodejs | awk -F' [|] ' '$3 ~ /debian\.org/ { print $2 }')
+# Versions of nodejs that Debian 12's archive offers (18.x+dfsg-N, whatever the mirror),
+# newest first.
+debian_versions=$(apt-cache madison nodejs | awk -F' [|] ' '$2 ~ /^18\.[0-9.]+\+dfsg-/ { print $2 }')
 [ -n "$debian_versions" ] || { echo "debian-node: no Debian nodejs in apt's lists" >&2; exit 1; }
 installed=$(dpkg-query -W -f='${Version}' nodejs 2>/dev/null || true)
 if [ -n "$installed" ] && grep -qxF "$installed" <<<"$debian_versions"; then
