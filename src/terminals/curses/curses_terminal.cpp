@@ -44,6 +44,23 @@ void InstallSignalHandlers() {
 // How long one wait for a key lasts before the signal flag is looked at again.
 constexpr int kPollSliceMs = 100;
 
+// The key codes under which ncurses reports the keypad's keys, one for each entry of the
+// keypad table: well above those it gives the terminal's own keys (KEY_MAX and up for the
+// extended ones a terminal description names, such as xterm's kpADD).
+constexpr int kFirstKeypadCode = KEY_MAX + 0x1000;
+
+// Binds each keypad sequence to a code of ours, replacing what the terminal description
+// says of it: most say nothing of keys 2, 4, 6 and 8, so ncurses would give their bytes
+// one by one ("Or"), and the rest name them differently from one description to another
+// (ka1 is keypad 7 for xterm, keypad 1 for a VT100). The keypad sends the same bytes
+// whatever TERM says.
+void BindKeypad() {
+  for (size_t i = 0; i < std::size(kApplicationKeypad); ++i) {
+    const char sequence[] = {'\x1b', 'O', kApplicationKeypad[i].final, '\0'};
+    define_key(sequence, kFirstKeypadCode + static_cast<int>(i));
+  }
+}
+
 constexpr const char* kWhatKorvalNeeds =
     "; KORVAL needs a full-screen terminal of at least 80 x 25 characters";
 
@@ -184,6 +201,7 @@ CursesTerminal::CursesTerminal() {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  BindKeypad();  // after keypad(), which reads the terminal's own keys in first
   set_escdelay(25);
   scrollok(stdscr, FALSE);
   TerminalGraphics::TextHooks hooks;
@@ -255,6 +273,9 @@ std::optional<Key> CursesTerminal::Translate(int status, unsigned int code) {
         Draw();
         return std::nullopt;
       default:
+        if (code >= kFirstKeypadCode && code < kFirstKeypadCode + std::size(kApplicationKeypad)) {
+          return KeyOfKeypadFinal(kApplicationKeypad[code - kFirstKeypadCode].final);
+        }
         return std::nullopt;
     }
   }
