@@ -6,6 +6,7 @@
 #include <ncurses.h>
 #include <poll.h>
 #include <term.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -87,6 +88,18 @@ void CheckTerminalType() {
     throw std::runtime_error("TERM=" + std::string(term) +
                              " cannot place the cursor and clear the screen" + kWhatKorvalNeeds);
   }
+}
+
+// Ctrl-S and Ctrl-Q reach the program as keys (which type nothing) rather than stopping and
+// starting the terminal's output: a Ctrl-S typed by chance would freeze the screen until
+// Ctrl-Q, which looks like a hang. Set on the terminal whose mode curses keeps, and made part
+// of curses' program mode; endwin gives back the user's own setting with the rest of the
+// mode curses saved at the start.
+void FlowControlOff() {
+  termios mode{};
+  if (tcgetattr(STDOUT_FILENO, &mode) != 0) return;
+  mode.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  if (tcsetattr(STDOUT_FILENO, TCSANOW, &mode) == 0) def_prog_mode();
 }
 
 // Whether the locale's character set can write `c`: every character in a UTF-8 locale,
@@ -200,6 +213,7 @@ CursesTerminal::CursesTerminal() {
   cbreak();
   noecho();
   nonl();
+  FlowControlOff();
   keypad(stdscr, TRUE);
   BindKeypad();  // after keypad(), which reads the terminal's own keys in first
   set_escdelay(25);
