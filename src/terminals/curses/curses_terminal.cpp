@@ -201,8 +201,10 @@ CursesTerminal::CursesTerminal() {
   std::setlocale(LC_NUMERIC, "C");
   CheckTerminalType();
   InstallSignalHandlers();  // before ncurses starts, so that it leaves them to us
-  // Asked before curses takes the terminal, so that the answers never reach the keyboard.
-  GraphicsChoice pictures = ProbeTerminalGraphics(STDIN_FILENO, STDOUT_FILENO);
+  // Asked before curses takes the terminal, so that the answers never reach the keyboard;
+  // keys typed meanwhile, or before the program started, are kept for the first prompts.
+  ProbedTerminal probed = ProbeTerminalGraphics(STDIN_FILENO, STDOUT_FILENO);
+  for (const Key key : KeysOfVtInput(probed.typedMeanwhile)) typedAhead_.push_back(key);
   // newterm, unlike initscr, returns instead of ending the program when it cannot start.
   if (newterm(nullptr, stdout, stdin) == nullptr) {
     throw std::runtime_error("the terminal cannot be started" + std::string(kWhatKorvalNeeds));
@@ -228,7 +230,7 @@ CursesTerminal::CursesTerminal() {
     curs_set(1);
     clearok(curscr, TRUE);
   };
-  graphics_ = std::make_unique<TerminalGraphics>(std::move(pictures), STDOUT_FILENO, hooks);
+  graphics_ = std::make_unique<TerminalGraphics>(std::move(probed.graphics), STDOUT_FILENO, hooks);
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -301,7 +303,12 @@ std::optional<Key> CursesTerminal::NextKey(int timeoutMs) {
   int readableButEmpty = 0;  // a terminal that reads as ready but gives nothing is gone
   for (;;) {
     ThrowIfSignalled();
-    // Keys that ncurses already holds come first.
+    if (!typedAhead_.empty()) {
+      const Key key = typedAhead_.front();
+      typedAhead_.pop_front();
+      return key;
+    }
+    // Keys that ncurses already holds come next.
     timeout(0);
     wint_t code = 0;
     int status = get_wch(&code);
