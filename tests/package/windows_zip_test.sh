@@ -60,16 +60,20 @@ done
 # The resources Explorer reads: the icon (its images and their group) and the version
 # information, as the resource directory lists their types: 3 RT_ICON, 14 RT_GROUP_ICON,
 # 16 RT_VERSION, each once at the top of the directory.
-types=$(sed -n '/^The .rsrc Resource Directory section/,$ s/^[0-9a-f]*   Entry: ID: 0x0*\([0-9a-f]*\),.*/\1/p' \
-  <<<"$headers" | sort | tr '\n' ' ')
+types=$(sed -n '/^The .rsrc Resource Directory section/,$ p' <<<"$headers" |
+  sed -n 's/^[0-9a-f]*   Entry: ID: 0x0*\([0-9a-f]*\),.*/\1/p' | sort | tr '\n' ' ')
 [ "$types" = "10 3 e " ] || die "resource types (hex) $types, not RT_ICON, RT_GROUP_ICON, RT_VERSION"
-# What they hold, as windres reads them back from the program: a group of four images, 256
-# (written 0), 48, 32 and 16 pixels square, in 32-bit colour; and the version: 5.4 is
-# FILEVERSION 5, 4, 0, 0, and its strings name KORVAL, the version and LICENSE's first line.
+# What they hold, as windres reads them back from the program: a group of four images, 256,
+# 48, 32 and 16 pixels square, in 32-bit colour (windres writes each width and height as an
+# octal byte, 256 as 0); and the version: 5.4 is FILEVERSION 5, 4, 0, 0, and its strings
+# name KORVAL, the version and LICENSE's first line.
 resources=$(x86_64-w64-mingw32-windres -i korval.exe -O rc)
-sizes=$(sed -n 's/^ *"\\\([0-7]*\)\\\([0-7]*\)\\000\\000", 1, 32, .*Element no.*/\1x\2/p' \
-  <<<"$resources" | tr '\n' ' ')
-[ "$sizes" = "000x000 060x060 040x040 020x020 " ] || die "icon sizes (octal) $sizes"
+sizes=$(sed -n 's/^ *"\\\([0-7]*\)\\\([0-7]*\)\\000\\000", 1, 32, .*Element no.*/\1 \2/p' \
+  <<<"$resources" | while read -r width height; do
+  width=$((8#$width)) height=$((8#$height))
+  echo -n "$((width ? width : 256))x$((height ? height : 256)) "
+done)
+[ "$sizes" = "256x256 48x48 32x32 16x16 " ] || die "icon sizes: $sizes"
 IFS=. read -r major minor patch tweak <<<"$version"
 numbers="${major:-0}, ${minor:-0}, ${patch:-0}, ${tweak:-0}"
 for said in " FILEVERSION $numbers" " PRODUCTVERSION $numbers" \
