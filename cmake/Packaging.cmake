@@ -33,7 +33,7 @@ set(KORVAL_PACKAGE_MAINTAINER "KORVAL maintainers <maintainers@korval.invalid>"
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korval)
 set(CPACK_PACKAGE_VENDOR "KORVAL")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "gas blending calculator for technical divers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "KORVAL works out partial-pressure fills of a diving cylinder: the ideal
 Nitrox or Trimix for a dive, the mixes that the gases at hand allow, and the
