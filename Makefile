@@ -10,7 +10,7 @@ KORVAL_BIN := $(abspath $(BUILD_DIR)/korval)
 
 .PHONY: help deps configure build run test fuzz fuzz-long bench format format-check \
         release-check clean install package readme-screens web serve test-web web-measure \
-        deps-windows windows-build windows test-windows
+        deps-windows deps-windows-test windows test-windows
 
 help:
 	@echo "make run            build and start KORVAL in RUN_DIR (default ./run)"
@@ -24,8 +24,9 @@ help:
 	@echo "make bench          the benchmarks"
 	@echo "make install        install under PREFIX (default /usr/local; DESTDIR honoured)"
 	@echo "make package        the Debian package in $(BUILD_DIR)"
-	@echo "make windows        the Windows zip, build/windows/korval-<version>-win64.zip"
-	@echo "make test-windows   build for Windows and run its tests under Wine"
+	@echo "make windows        the Windows zip, build/windows-package/korval-<version>-win64.zip"
+	@echo "                    (needs only the mingw-w64 cross compiler, no Wine, no tests)"
+	@echo "make test-windows   build for Windows with the tests and run them under Wine"
 	@echo "make release-check  build and install without the tests and their libraries"
 	@echo "make format         format the sources with clang-format"
 	@echo "make format-check   fail on any source that is not formatted"
@@ -80,23 +81,28 @@ web-measure: web
 	@node build/web/tests/browser/measure.mjs build/web/site --readme README.md \
 	  $(if $(SCREENSHOT),--screenshot $(SCREENSHOT))
 
-# The Windows console build: cross-compiled with mingw-w64, its programs (the build's font
-# table generator, the tests) run under Wine, in a Wine prefix of the build directory's own.
-deps-windows: deps
+# The Windows console build, cross-compiled with mingw-w64. The zip a Windows user downloads
+# (korval.exe, README.txt and LICENSE.txt) comes from a build without the tests, which needs
+# the cross compiler and the `windows` group of scripts/packages.txt alone: the generators the
+# build runs are made with the native compiler. The tests' build (preset windows) runs them
+# under Wine, in a Wine prefix of the build directory's own.
+deps-windows:
 	@bash scripts/install-deps.sh windows
 
-windows-build: deps-windows
-	@cmake --preset windows -DKORVAL_WERROR=$(WERROR) -DKORVAL_POSIX_PROGRAM=$(KORVAL_BIN) >/dev/null
-	@cmake --build --preset windows
+deps-windows-test: deps deps-windows
+	@bash scripts/install-deps.sh windows-test
 
-# The zip a Windows user downloads: korval.exe, README.txt and LICENSE.txt.
-windows: windows-build
-	@cd build/windows && cpack >/dev/null
-	@ls build/windows/korval-*-win64.zip
+windows: deps-windows
+	@cmake --preset windows-package -DKORVAL_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset windows-package
+	@cd build/windows-package && cpack >/dev/null
+	@ls build/windows-package/korval-*-win64.zip
 
 # The unit tests under Wine, the program on Wine's console in tmux next to the POSIX
 # program of the native build (built first), and the zip.
-test-windows: build windows-build
+test-windows: build deps-windows-test
+	@cmake --preset windows -DKORVAL_WERROR=$(WERROR) -DKORVAL_POSIX_PROGRAM=$(KORVAL_BIN) >/dev/null
+	@cmake --build --preset windows
 	@ctest --preset windows
 
 # The libFuzzer targets: a short run from the committed seeds (CI), or a long one.

@@ -10,7 +10,16 @@ endif()
 include(GNUInstallDirs)
 
 install(TARGETS korval RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/korval.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Debian keeps manual pages and changelogs compressed, with gzip -9n: best compression, and no
+# name or time stamp in the header, so that the same sources make the same package.
+find_program(KORVAL_GZIP gzip REQUIRED)
+function(korval_gzip source output)
+  add_custom_command(OUTPUT ${output}
+                     COMMAND sh -c "\"$0\" -9n -c \"$1\" > \"$2\"" ${KORVAL_GZIP} ${source} ${output}
+                     DEPENDS ${source} VERBATIM)
+endfunction()
+korval_gzip(${PROJECT_SOURCE_DIR}/docs/korval.1 ${PROJECT_BINARY_DIR}/korval.1.gz)
+install(FILES ${PROJECT_BINARY_DIR}/korval.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The licences, as Debian's machine-readable copyright file (cmake/Copyright.cmake). It goes
 # to share/doc/korval/copyright, where Debian looks for it and where a `make install` under
@@ -24,7 +33,7 @@ set(KORVAL_PACKAGE_MAINTAINER "KORVAL maintainers <maintainers@korval.invalid>"
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korval)
 set(CPACK_PACKAGE_VENDOR "KORVAL")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "gas blending calculator for technical divers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "KORVAL works out partial-pressure fills of a diving cylinder: the ideal
 Nitrox or Trimix for a dive, the mixes that the gases at hand allow, and the
@@ -39,6 +48,16 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KORVAL_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+# The package's changelog, usr/share/doc/korval/changelog.Debian.gz: its first entry is this
+# version, KORVAL's own history below it.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/changelog.Debian.in ${PROJECT_BINARY_DIR}/changelog.Debian
+               @ONLY)
+korval_gzip(${PROJECT_BINARY_DIR}/changelog.Debian ${PROJECT_BINARY_DIR}/changelog.Debian.gz)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME korval)
+add_custom_target(korval_compressed_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/korval.1.gz
+                                                     ${PROJECT_BINARY_DIR}/changelog.Debian.gz)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The Depends line comes from the shared libraries the binary really links (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,6 +1,6 @@
 # Cross build for 64-bit Windows with Debian's mingw-w64 (the posix thread model, for
-# std::thread and std::mutex). The programs of the build, the tests and the font table
-# generator among them, run under Wine.
+# std::thread and std::mutex). The build's own generators are made for the build machine
+# (cmake/BuildTools.cmake); only the tests run under Wine (CMakeLists.txt).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -20,7 +20,3 @@ set(CMAKE_CXX_FLAGS_INIT "-DWIN32_LEAN_AND_MEAN -DNOMINMAX")
 # The C and C++ runtimes and the thread library linked in: korval.exe runs on a bare
 # Windows with no DLL beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-
-# Each build directory has a Wine prefix of its own, made on first use.
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    "${CMAKE_CURRENT_LIST_DIR}/wine-emulator.sh;${CMAKE_BINARY_DIR}/wine-prefix")

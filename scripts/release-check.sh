@@ -16,7 +16,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 cmake --build "$build"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
-for file in usr/bin/korval usr/share/man/man1/korval.1; do
+for file in usr/bin/korval usr/share/man/man1/korval.1.gz; do
   [ -f "$stage/$file" ] || { echo "release-check: $file was not installed" >&2; exit 1; }
 done
 [ "$("$stage/usr/bin/korval" --version)" = "korval $(sed -n 's/^project(korval VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")" ] ||

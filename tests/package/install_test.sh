@@ -23,11 +23,17 @@ deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || die "version $(dpkg-deb -f "$deb" Version)"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || die "architecture"
 
-# Exactly the program, its copyright file and its manual page, nothing left over from the
-# build.
+# Exactly the program, its copyright file, changelog, manual page and lintian's note,
+# nothing left over from the build.
 files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort | tr '\n' ' ')
-[ "$files" = "./usr/bin/korval ./usr/share/doc/korval/copyright ./usr/share/man/man1/korval.1 " ] ||
-  die "package files: $files"
+[ "$files" = "./usr/bin/korval ./usr/share/doc/korval/changelog.Debian.gz \
+./usr/share/doc/korval/copyright ./usr/share/lintian/overrides/korval \
+./usr/share/man/man1/korval.1.gz " ] || die "package files: $files"
+
+# Debian's own check of a package: not an error, not a warning (lintian prints nothing).
+# It says on stderr that it runs as root, which is no finding about the package.
+lintian_says=$(lintian "$deb" 2>"$out/lintian.err") && [ -z "$lintian_says" ] ||
+  die "lintian: $lintian_says $(cat "$out/lintian.err")"
 
 dpkg-deb -x "$deb" "$out/root"
 korval="$out/root/usr/bin/korval"
@@ -84,7 +90,16 @@ wanted=$(printf '%s' "$wanted" | sort -u | tr '\n' ' ')
 listed=$(printf '%s\n' "$depends" | tr ',' '\n' | awk '{ print $1 }' | sort -u | tr '\n' ' ')
 [ "$wanted" = "$listed" ] || die "Depends lists '$listed', the binary links '$wanted' ($depends)"
 
-manual=$(MANWIDTH=80 man -l -P cat "$out/root/usr/share/man/man1/korval.1" 2>&1) ||
+# The manual page and the changelog compressed as gzip -9n makes them: no name or time in
+# the header, so the package is the same whenever it is built; the changelog's first entry
+# is this package's version.
+for gz in usr/share/man/man1/korval.1.gz usr/share/doc/korval/changelog.Debian.gz; do
+  [ "$(od -An -tx1 -j3 -N5 "$out/root/$gz" | tr -d ' ')" = 0000000000 ] ||
+    die "$gz keeps a name or time stamp in its gzip header"
+done
+[ "$(zcat "$out/root/usr/share/doc/korval/changelog.Debian.gz" | head -1)" = \
+  "korval ($version-1) unstable; urgency=medium" ] || die "changelog's first entry is not $version-1"
+manual=$(MANWIDTH=80 man -l -P cat "$out/root/usr/share/man/man1/korval.1.gz" 2>&1) ||
   die "man -l: $manual"
 grep -qF "korval - gas blending calculator for technical divers" <<<"$manual" ||
   die "manual page NAME line"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows zip as a diver downloads it: CPack makes it from this build tree; it holds
 # korval.exe, README.txt and LICENSE.txt and nothing else, the texts with CR LF line ends;
-# korval.exe is a 64-bit console program that imports no DLL but Windows' own; unzipped,
-# it runs under Wine in tmux from another folder, where it keeps its two files.
+# korval.exe is a 64-bit console program that imports no DLL but Windows' own, with the icon
+# and the version information Explorer shows; unzipped, it runs under Wine in tmux from
+# another folder, where it keeps its two files.
 # Usage: windows_zip_test.sh BUILD_DIR PROJECT_VERSION SOURCE_DIR, with the emulator
 # command in $KORVAL_WINE.
 set -euo pipefail
@@ -54,6 +55,34 @@ for dll in $dlls; do
     kernel32.dll | msvcrt.dll | bcrypt.dll | advapi32.dll | user32.dll | ws2_32.dll) ;;
     *) die "korval.exe imports $dll, which Windows does not bring (imports: $dlls)" ;;
   esac
+done
+
+# The resources Explorer reads: the icon (its images and their group) and the version
+# information, as the resource directory lists their types: 3 RT_ICON, 14 RT_GROUP_ICON,
+# 16 RT_VERSION, each once at the top of the directory.
+types=$(sed -n '/^The .rsrc Resource Directory section/,$ p' <<<"$headers" |
+  sed -n 's/^[0-9a-f]*   Entry: ID: 0x0*\([0-9a-f]*\),.*/\1/p' | sort | tr '\n' ' ')
+[ "$types" = "10 3 e " ] || die "resource types (hex) $types, not RT_ICON, RT_GROUP_ICON, RT_VERSION"
+# What they hold, as windres reads them back from the program: a group of four images, 256,
+# 48, 32 and 16 pixels square, in 32-bit colour (windres writes each width and height as an
+# octal byte, 256 as 0); and the version: 5.4 is FILEVERSION 5, 4, 0, 0, and its strings
+# name KORVAL, the version and LICENSE's first line.
+resources=$(x86_64-w64-mingw32-windres -i korval.exe -O rc)
+sizes=$(sed -n 's/^ *"\\\([0-7]*\)\\\([0-7]*\)\\000\\000", 1, 32, .*Element no.*/\1 \2/p' \
+  <<<"$resources" | while read -r width height; do
+  width=$((8#$width)) height=$((8#$height))
+  echo -n "$((width ? width : 256))x$((height ? height : 256)) "
+done)
+[ "$sizes" = "256x256 48x48 32x32 16x16 " ] || die "icon sizes: $sizes"
+IFS=. read -r major minor patch tweak <<<"$version"
+numbers="${major:-0}, ${minor:-0}, ${patch:-0}, ${tweak:-0}"
+for said in " FILEVERSION $numbers" " PRODUCTVERSION $numbers" \
+  '      VALUE "CompanyName", "KORVAL"' '      VALUE "ProductName", "KORVAL"' \
+  "      VALUE \"FileVersion\", \"$version\"" "      VALUE \"ProductVersion\", \"$version\"" \
+  '      VALUE "OriginalFilename", "korval.exe"' \
+  "      VALUE \"LegalCopyright\", \"$(head -1 "$source_dir/LICENSE")\"" \
+  '      VALUE "FileDescription", "Gas blending calculator for technical divers"'; do
+  grep -qxF "$said" <<<"$resources" || die "the version information lacks: $said"
 done
 
 # The unzipped program, started from another folder: it keeps its files where it was

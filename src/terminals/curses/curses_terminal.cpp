@@ -6,6 +6,7 @@
 #include <ncurses.h>
 #include <poll.h>
 #include <term.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +45,23 @@ void InstallSignalHandlers() {
 // How long one wait for a key lasts before the signal flag is looked at again.
 constexpr int kPollSliceMs = 100;
 
+// The key codes under which ncurses reports the keypad's keys, one for each entry of the
+// keypad table: well above those it gives the terminal's own keys (KEY_MAX and up for the
+// extended ones a terminal description names, such as xterm's kpADD).
+constexpr int kFirstKeypadCode = KEY_MAX + 0x1000;
+
+// Binds each keypad sequence to a code of ours, replacing what the terminal description
+// says of it: most say nothing of keys 2, 4, 6 and 8, so ncurses would give their bytes
+// one by one ("Or"), and the rest name them differently from one description to another
+// (ka1 is keypad 7 for xterm, keypad 1 for a VT100). The keypad sends the same bytes
+// whatever TERM says.
+void BindKeypad() {
+  for (size_t i = 0; i < std::size(kApplicationKeypad); ++i) {
+    const char sequence[] = {'\x1b', 'O', kApplicationKeypad[i].final, '\0'};
+    define_key(sequence, kFirstKeypadCode + static_cast<int>(i));
+  }
+}
+
 constexpr const char* kWhatKorvalNeeds =
     "; KORVAL needs a full-screen terminal of at least 80 x 25 characters";
 
@@ -70,6 +88,18 @@ void CheckTerminalType() {
     throw std::runtime_error("TERM=" + std::string(term) +
                              " cannot place the cursor and clear the screen" + kWhatKorvalNeeds);
   }
+}
+
+// Ctrl-S and Ctrl-Q reach the program as keys (which type nothing) rather than stopping and
+// starting the terminal's output: a Ctrl-S typed by chance would freeze the screen until
+// Ctrl-Q, which looks like a hang. Set on the terminal whose mode curses keeps, and made part
+// of curses' program mode; endwin gives back the user's own setting with the rest of the
+// mode curses saved at the start.
+void FlowControlOff() {
+  termios mode{};
+  if (tcgetattr(STDOUT_FILENO, &mode) != 0) return;
+  mode.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  if (tcsetattr(STDOUT_FILENO, TCSANOW, &mode) == 0) def_prog_mode();
 }
 
 // Whether the locale's character set can write `c`: every character in a UTF-8 locale,
@@ -171,8 +201,10 @@ CursesTerminal::CursesTerminal() {
   std::setlocale(LC_NUMERIC, "C");
   CheckTerminalType();
   InstallSignalHandlers();  // before ncurses starts, so that it leaves them to us
-  // Asked before curses takes the terminal, so that the answers never reach the keyboard.
-  GraphicsChoice pictures = ProbeTerminalGraphics(STDIN_FILENO, STDOUT_FILENO);
+  // Asked before curses takes the terminal, so that the answers never reach the keyboard;
+  // keys typed meanwhile, or before the program started, are kept for the first prompts.
+  ProbedTerminal probed = ProbeTerminalGraphics(STDIN_FILENO, STDOUT_FILENO);
+  for (const Key key : KeysOfVtInput(probed.typedMeanwhile)) typedAhead_.push_back(key);
   // newterm, unlike initscr, returns instead of ending the program when it cannot start.
   if (newterm(nullptr, stdout, stdin) == nullptr) {
     throw std::runtime_error("the terminal cannot be started" + std::string(kWhatKorvalNeeds));
@@ -183,7 +215,9 @@ CursesTerminal::CursesTerminal() {
   cbreak();
   noecho();
   nonl();
+  FlowControlOff();
   keypad(stdscr, TRUE);
+  BindKeypad();  // after keypad(), which reads the terminal's own keys in first
   set_escdelay(25);
   scrollok(stdscr, FALSE);
   TerminalGraphics::TextHooks hooks;
@@ -196,7 +230,7 @@ CursesTerminal::CursesTerminal() {
     curs_set(1);
     clearok(curscr, TRUE);
   };
-  graphics_ = std::make_unique<TerminalGraphics>(std::move(pictures), STDOUT_FILENO, hooks);
+  graphics_ = std::make_unique<TerminalGraphics>(std::move(probed.graphics), STDOUT_FILENO, hooks);
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -255,6 +289,9 @@ std::optional<Key> CursesTerminal::Translate(int status, unsigned int code) {
         Draw();
         return std::nullopt;
       default:
+        if (code >= kFirstKeypadCode && code < kFirstKeypadCode + std::size(kApplicationKeypad)) {
+          return KeyOfKeypadFinal(kApplicationKeypad[code - kFirstKeypadCode].final);
+        }
         return std::nullopt;
     }
   }
@@ -266,7 +303,12 @@ std::optional<Key> CursesTerminal::NextKey(int timeoutMs) {
   int readableButEmpty = 0;  // a terminal that reads as ready but gives nothing is gone
   for (;;) {
     ThrowIfSignalled();
-    // Keys that ncurses already holds come first.
+    if (!typedAhead_.empty()) {
+      const Key key = typedAhead_.front();
+      typedAhead_.pop_front();
+      return key;
+    }
+    // Keys that ncurses already holds come next.
     timeout(0);
     wint_t code = 0;
     int status = get_wch(&code);

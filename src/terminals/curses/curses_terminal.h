@@ -3,6 +3,7 @@
 // and puts the terminal back in its normal mode on every way out.
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "console/screen.h"
@@ -39,6 +40,9 @@ class CursesTerminal : public console::Terminal {
 
   std::unique_ptr<console::Screen> shown_;  // what the program last asked to show
   std::unique_ptr<TerminalGraphics> graphics_;
+  // Keys typed before curses took the terminal, read with the terminal's answers about
+  // pictures: they come before anything curses reads.
+  std::deque<console::Key> typedAhead_;
 };
 
 }  // namespace korval::terminals

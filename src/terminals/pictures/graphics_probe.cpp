@@ -29,6 +29,45 @@ std::vector<int> Parameters(std::string_view list) {
 
 bool IsParameterByte(char c) { return (c >= '0' && c <= '9') || c == ';'; }
 
+// The length of the answer at the start of `rest`, whose meaning goes to `answers`; 0 when
+// none starts there.
+size_t AnswerLength(std::string_view rest, ProbeAnswers& answers) {
+  if (rest.starts_with("\x1b_G")) {
+    // A graphics answer: ESC _ G keys ; message ESC backslash.
+    // One cut short by the time-out is no key either: its letters must not be typed.
+    const size_t end = rest.find("\x1b\\");
+    if (end == std::string_view::npos) return rest.size();
+    if (rest.substr(3, end - 3) == kKittyOk) answers.kitty = true;
+    return end + 2;
+  }
+  if (!rest.starts_with("\x1b[")) return 0;
+  // A control sequence answer: ESC [ (?) parameters final byte.
+  const bool privateMark = rest.size() > 2 && rest[2] == '?';
+  const size_t first = privateMark ? 3 : 2;
+  size_t end = first;
+  while (end < rest.size() && IsParameterByte(rest[end])) ++end;
+  if (end >= rest.size()) return 0;
+  const std::vector<int> numbers = Parameters(rest.substr(first, end - first));
+  if (privateMark && rest[end] == 'c') {
+    answers.deviceAttributes = true;
+    // The first number is the terminal's class; the attributes follow it.
+    for (size_t i = 1; i < numbers.size(); ++i) {
+      if (numbers[i] == 4) answers.sixel = true;
+    }
+    return end + 1;
+  }
+  if (!privateMark && rest[end] == 't' && numbers.size() == 3 && numbers[0] == 4) {
+    answers.windowHeightPx = numbers[1];
+    answers.windowWidthPx = numbers[2];
+    return end + 1;
+  }
+  if (!privateMark && rest[end] == 't' && numbers.size() == 3 && numbers[0] == 8) {
+    answers.windowRows = numbers[1];
+    return end + 1;
+  }
+  return 0;  // a key's sequence (a cursor key), kept with the typed keys
+}
+
 }  // namespace
 
 const std::string_view kProbeQueries =
@@ -42,34 +81,15 @@ const std::string_view kProbeQueries =
 
 ProbeAnswers ParseProbeAnswers(std::string_view bytes) {
   ProbeAnswers answers;
-  for (size_t at = bytes.find('\x1b'); at != std::string_view::npos;
-       at = bytes.find('\x1b', at + 1)) {
+  size_t at = 0;
+  while (at < bytes.size()) {
     const std::string_view rest = bytes.substr(at);
-    if (rest.starts_with("\x1b_G")) {
-      // A graphics answer: ESC _ G keys ; message ESC backslash.
-      const size_t end = rest.find("\x1b\\");
-      if (end == std::string_view::npos) continue;
-      if (rest.substr(3, end - 3) == kKittyOk) answers.kitty = true;
-    } else if (rest.starts_with("\x1b[")) {
-      // A control sequence answer: ESC [ (?) parameters final byte.
-      const bool privateMark = rest.size() > 2 && rest[2] == '?';
-      size_t end = privateMark ? 3 : 2;
-      while (end < rest.size() && IsParameterByte(rest[end])) ++end;
-      if (end >= rest.size()) continue;
-      const std::vector<int> numbers =
-          Parameters(rest.substr(privateMark ? 3 : 2, end - (privateMark ? 3 : 2)));
-      if (privateMark && rest[end] == 'c') {
-        answers.deviceAttributes = true;
-        // The first number is the terminal's class; the attributes follow it.
-        for (size_t i = 1; i < numbers.size(); ++i) {
-          if (numbers[i] == 4) answers.sixel = true;
-        }
-      } else if (!privateMark && rest[end] == 't' && numbers.size() == 3 && numbers[0] == 4) {
-        answers.windowHeightPx = numbers[1];
-        answers.windowWidthPx = numbers[2];
-      } else if (!privateMark && rest[end] == 't' && numbers.size() == 3 && numbers[0] == 8) {
-        answers.windowRows = numbers[1];
-      }
+    const size_t length = AnswerLength(rest, answers);
+    if (length == 0) {
+      answers.typedMeanwhile += rest[0];
+      ++at;
+    } else {
+      at += length;
     }
   }
   return answers;

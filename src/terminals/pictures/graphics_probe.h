@@ -18,13 +18,17 @@ struct ProbeAnswers {
   int windowWidthPx = 0;  // 0: not reported
   int windowHeightPx = 0;
   int windowRows = 0;  // text rows; 0: not reported
+  // Everything else that came, in order: keys typed before the program's first screen,
+  // which are the user's and must still be read as keys.
+  std::string typedMeanwhile;
 };
 
 // The queries, in the order they are sent.
 extern const std::string_view kProbeQueries;
 
-// The answers found in `bytes`, all that the terminal sent so far; anything else among
-// them (a key typed meanwhile) is passed over.
+// The answers found in `bytes`, all that the terminal sent so far, and the bytes between
+// and around them (keys typed meanwhile). A graphics answer cut short at the end is
+// dropped; a control sequence cut short stays with the keys, among which it types nothing.
 ProbeAnswers ParseProbeAnswers(std::string_view bytes);
 
 // The way to the terminal while it is asked.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "terminals/pictures/kitty_image.h"
 #include "terminals/pictures/picture_encoding.h"
@@ -74,13 +75,13 @@ class RawExchange : public ProbeChannel {
 
 }  // namespace
 
-GraphicsChoice ProbeTerminalGraphics(int inFd, int outFd, int timeoutMs) {
+ProbedTerminal ProbeTerminalGraphics(int inFd, int outFd, int timeoutMs) {
   ProbeAnswers answers;
   {
     RawExchange exchange(inFd, outFd);
     if (!exchange.Raw()) {
-      GraphicsChoice none;
-      none.error = "the terminal cannot be asked about pictures";
+      ProbedTerminal none;
+      none.graphics.error = "the terminal cannot be asked about pictures";
       return none;
     }
     answers = ProbeTerminal(exchange, timeoutMs);
@@ -93,7 +94,7 @@ GraphicsChoice ProbeTerminalGraphics(int inFd, int outFd, int timeoutMs) {
     answers.windowHeightPx = size.ws_ypixel;
     answers.windowRows = size.ws_row;
   }
-  return ChooseGraphics(answers);
+  return {ChooseGraphics(answers), std::move(answers.typedMeanwhile)};
 }
 
 TerminalGraphics::TerminalGraphics(GraphicsChoice choice, int outFd, TextHooks hooks)

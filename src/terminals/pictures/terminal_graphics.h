@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "graphics/graphics_device.h"
 #include "terminals/pictures/graphics_probe.h"
@@ -13,10 +14,19 @@ namespace korval::terminals {
 // How long the terminal has to answer; a local terminal answers within a few ms.
 inline constexpr int kProbeTimeoutMs = 250;
 
+// What the terminal said of its pictures when asked at the start, and what was typed
+// meanwhile, as the keyboard sent it.
+struct ProbedTerminal {
+  GraphicsChoice graphics;
+  std::string typedMeanwhile;
+};
+
 // Asks the terminal on `inFd` and `outFd` what pictures it shows and how large its window
 // is. The terminal is put in raw mode for the exchange and given back as it was; it must
 // not yet be in curses' hands. A window size the kernel knows comes before the answer.
-GraphicsChoice ProbeTerminalGraphics(int inFd, int outFd, int timeoutMs = kProbeTimeoutMs);
+// Keys typed before (held by the terminal since the program started) or during the
+// exchange come back with the answer, for the program to read first.
+ProbedTerminal ProbeTerminalGraphics(int inFd, int outFd, int timeoutMs = kProbeTimeoutMs);
 
 class TerminalGraphics : public graphics::GraphicsDevice {
  public:

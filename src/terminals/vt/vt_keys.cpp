@@ -23,7 +23,7 @@ size_t EscapeSequence(std::string_view input, std::vector<console::Key>& keys) {
   if (input[1] == 'O') {
     // SS3: F1-F4, cursor keys in application mode, the keypad.
     if (input.size() < 3) return 2;
-    if (input[2] == 'M') keys.push_back(console::kEnter);
+    if (const auto key = KeyOfKeypadFinal(input[2])) keys.push_back(*key);
     return 3;
   }
   return 1;  // a lone ESC types nothing; the character after it is read as itself
@@ -42,6 +42,13 @@ size_t Utf8CharacterLength(std::string_view input) {
 }
 
 }  // namespace
+
+std::optional<console::Key> KeyOfKeypadFinal(char final) {
+  for (const KeypadKey& key : kApplicationKeypad) {
+    if (key.final == final) return KeyOfCharacter(static_cast<unsigned char>(key.character));
+  }
+  return std::nullopt;
+}
 
 std::optional<console::Key> KeyOfCharacter(unsigned int code) {
   if (code == '\r' || code == '\n') return console::kEnter;

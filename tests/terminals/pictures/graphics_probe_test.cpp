@@ -121,6 +121,37 @@ TEST(GraphicsProbe, TheDeviceAttributesCloseTheExchange) {
   EXPECT_EQ(answers.windowWidthPx, 0);
 }
 
+// Keys typed while the terminal is asked are the user's: they come back in order, with
+// the answers taken out from between them.
+TEST(GraphicsProbe, KeysTypedMeanwhileAreKept) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::vector<std::string> pieces;
+    std::string typed;
+    bool kitty;
+  } cases[] = {
+      {"a key typed before the answer", {"x\x1b[", "?62;4c"}, "x", false},
+      {"a figure and Enter, and a key in the answer's read",
+       {"1.4\r", kKittyAnswers + "5"s},
+       "1.4\r5",
+       true},
+      {"cursor and keypad keys between the answers",
+       {"\x1b_Gi=31;OK\x1b\\\x1b[A\x1bOq\x1b[4;620;800t2\x1b[?62;c"},
+       "\x1b[A\x1bOq2",
+       true},
+      {"keys and no answer", {"17\r"}, "17\r", false},
+      {"a graphics answer cut short by the time-out types nothing", {"3\x1b_Gi=31;OK"}, "3", false},
+      {"an answer cut short stays with the keys", {"9\x1b[?62;4"}, "9\x1b[?62;4", false},
+  };
+  for (const Case& c : cases) {
+    ScriptedAnswers terminal(c.pieces);
+    const ProbeAnswers answers = ProbeTerminal(terminal, 250);
+    EXPECT_EQ(answers.typedMeanwhile, c.typed) << "case " << c.name;
+    EXPECT_EQ(answers.kitty, c.kitty) << "case " << c.name;
+  }
+}
+
 TEST(GraphicsProbe, TheLargestModeWithARowToSpareUnderIt) {
   struct Case {
     const char* name;
@@ -162,6 +193,19 @@ class PseudoTerminal {
     if (emulator_thread_.joinable()) emulator_thread_.join();
     close(program_);
     close(emulator_);
+  }
+  // Types `keys` as the user does before the program asks (the terminal in its normal,
+  // line-editing mode), and waits for their echo: then the terminal holds them.
+  void TypeBefore(const std::string& keys, const std::string& echo) {
+    (void)!write(emulator_, keys.data(), keys.size());
+    std::string echoed;
+    char buffer[256];
+    while (echoed.size() < echo.size()) {
+      const ssize_t got = read(emulator_, buffer, sizeof buffer);
+      if (got <= 0) break;
+      echoed.append(buffer, static_cast<size_t>(got));
+    }
+    EXPECT_EQ(echoed, echo);
   }
   void AnswerAfter(int delayMs, std::string answer) {
     emulator_thread_ = std::thread([this, delayMs, answer] {
@@ -207,8 +251,9 @@ TEST(TerminalProbe, ARealTerminalIsAskedInRawModeAndGivenBackAsItWas) {
   for (const Case& c : cases) {
     PseudoTerminal pty;
     pty.AnswerAfter(c.delayMs, c.answer);
-    const GraphicsChoice choice = ProbeTerminalGraphics(pty.ProgramSide(), pty.ProgramSide(), 250);
-    EXPECT_EQ(choice.protocol, c.protocol) << "case " << c.name;
+    const ProbedTerminal probed = ProbeTerminalGraphics(pty.ProgramSide(), pty.ProgramSide(), 250);
+    EXPECT_EQ(probed.graphics.protocol, c.protocol) << "case " << c.name;
+    EXPECT_EQ(probed.typedMeanwhile, "") << "case " << c.name << ": the answers are no keys";
     EXPECT_EQ(pty.Heard(), kProbeQueries) << "case " << c.name << ": the queries, unechoed";
     termios after{};
     tcgetattr(pty.ProgramSide(), &after);
@@ -217,10 +262,22 @@ TEST(TerminalProbe, ARealTerminalIsAskedInRawModeAndGivenBackAsItWas) {
   }
 }
 
+// Keys typed before the program started wait in the terminal's line: they come back after
+// the exchange, with those typed during it, in order.
+TEST(TerminalProbe, KeysTypedBeforeItAndDuringItComeBack) {
+  PseudoTerminal pty;
+  // The line mode echoes the typed CR as CR LF and gives it to the program as LF (ICRNL).
+  pty.TypeBefore("1.4\r", "1.4\r\n");
+  pty.AnswerAfter(0, std::string("5") + kXtermVt340);
+  const ProbedTerminal probed = ProbeTerminalGraphics(pty.ProgramSide(), pty.ProgramSide(), 250);
+  EXPECT_EQ(probed.graphics.protocol, PictureProtocol::kSixel);
+  EXPECT_EQ(probed.typedMeanwhile, "1.4\n5");
+}
+
 TEST(TerminalProbe, WhatIsNoTerminalCannotBeAsked) {
   int pipeEnds[2];
   ASSERT_EQ(pipe(pipeEnds), 0);
-  const GraphicsChoice choice = ProbeTerminalGraphics(pipeEnds[0], pipeEnds[1], 250);
+  const GraphicsChoice choice = ProbeTerminalGraphics(pipeEnds[0], pipeEnds[1], 250).graphics;
   close(pipeEnds[0]);
   close(pipeEnds[1]);
   EXPECT_EQ(choice.protocol, PictureProtocol::kNone);

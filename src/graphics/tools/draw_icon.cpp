@@ -1,7 +1,8 @@
-// Build-time tool: the page's icon, for a phone's home screen and the browser's tab, drawn as
-// the welcome picture is: the white panel in its blue frame and the program's name in the
-// triplex font, on a square. Written as a binary PPM (P6), which png_of_ppm.mjs turns into
-// the PNG that the web app manifest names.
+// Build-time tool: the program's icon, drawn as the welcome picture is: the white panel in its
+// blue frame and the program's name in the triplex font, on a square. Written as a binary PPM
+// (P6), which the browser build turns into the PNG of its web app manifest (for a phone's home
+// screen and the browser's tab) and the Windows build into korval.exe's icon, in the sizes
+// Explorer shows.
 // Usage: draw_icon OUTPUT.ppm
 #include <fstream>
 #include <iostream>
