@@ -54,7 +54,8 @@ TEST(VtKeys, APieceOfInputTypesWhatTheCursesTerminalTypes) {
 }
 
 // The keypad in application keypad mode, as tmux and xterm send it: each key types its
-// keycap's character, keypad Enter is Enter and keypad Tab a blank, as on the main keyboard.
+// keycap's character, keypad Enter is Enter, and keypad Tab types nothing, as Tab on the main
+// keyboard.
 TEST(VtKeys, TheApplicationKeypadTypesItsKeycaps) {
   const std::vector<InputCase> cases = {
       {"digits 0-9",
@@ -62,7 +63,7 @@ TEST(VtKeys, TheApplicationKeypadTypesItsKeycaps) {
        {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}},
       {"a figure and keypad Enter", "\x1bOq\x1bOn\x1bOt\x1bOM", {'1', '.', '4', kEnter}},
       {"the operators", "\x1bOk\x1bOm\x1bOj\x1bOo", {'+', '-', '*', '/'}},
-      {"comma, equals and Tab", "\x1bOl\x1bOX\x1bOI", {',', '=', ' '}},
+      {"comma, equals and Tab", "\x1bOl\x1bOX\x1bOI", {',', '='}},
       {"among typed keys and cursor keys", "2\x1bOA\x1bOp\x1b[B0", {'2', '0', '0'}},
       {"an unknown SS3 final and one cut short type nothing", "\x1bOz\x1bO", {}},
   };
