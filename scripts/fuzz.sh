@@ -8,7 +8,7 @@ seconds=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for target in number_input settings program; do
+for target in number_input settings program terminal_input; do
   mkdir -p "$scratch/$target"
   dict=()
   [ -f "$root/fuzz/$target.dict" ] && dict=(-dict="$root/fuzz/$target.dict")
