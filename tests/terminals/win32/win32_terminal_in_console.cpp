@@ -225,13 +225,17 @@ TEST(Win32TerminalInConsole, TheUsersScreenBufferModesAndTitleComeBack) {
 // its own that Windows shows, as a double click makes, is not to be had under Wine without
 // a display; the decision itself is tested without a console.)
 TEST(Win32TerminalInConsole, NoWaitForAKeyWhereNoWindowIsShown) {
+  // The first look at a window starts Wine's window system, which on a busy machine with a
+  // new Wine prefix takes seconds: done before the clock starts, and a wait for a key, which
+  // never ends by itself, told from a slow answer by a bound well above it.
+  IsWindowVisible(GetConsoleWindow());
   std::atomic<bool> returned{false};
   std::thread end([&] {
     Win32Terminal::KeepOwnWindowForAKey(true);
     returned = true;
   });
   const ULONGLONG start = GetTickCount64();
-  while (!returned && GetTickCount64() - start < 3000) Sleep(10);
+  while (!returned && GetTickCount64() - start < 20000) Sleep(10);
   EXPECT_TRUE(returned) << "waited for a key";
   if (!returned) Press({KeyRecord(true, VK_RETURN, L'\r')});
   end.join();
