@@ -38,9 +38,12 @@ set(CPACK_PACKAGE_DESCRIPTION
     "KORVAL works out partial-pressure fills of a diving cylinder: the ideal
 Nitrox or Trimix for a dive, the mixes that the gases at hand allow, and the
 pressure to which each gas is to be added, step by step, with real-gas
-(Beattie - Bridgeman) or ideal-gas compressibility. It also offers an air
-top-up table, a gas consumption calculator, a Heliair table and a display of
-compressibility factors.
+(Beattie - Bridgeman) or ideal-gas compressibility; when a goal cannot be
+made by adding gas, the pressure to drain the cylinder to first. It blends
+from any two or three source gases with temperature correction, gas used and
+its cost, and tabulates any mix at depth (ppO2, END, gas density). It also
+offers an air top-up table, a gas consumption calculator, a Heliair table and
+a display of compressibility factors.
 
 It is an interactive, menu-driven program for an 80 x 25 text terminal.")
 set(CPACK_STRIP_FILES ON)
