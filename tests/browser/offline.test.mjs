@@ -103,19 +103,12 @@ test('a new build replaces the kept site whole, and the page can be installed',
        writeFileSync(worker, readFileSync(worker, 'utf8').replace(/korval-[0-9a-f]{16}/,
                                                                   'korval-0123456789abcdef'));
        await page.reload({waitUntil: 'load', timeout: 20000});
-       // The page asks for the new worker at each load; one whose install failed (a file of
-       // the site not fetched on a loaded machine, say) is tried again at the next visit, as
-       // a diver's next visit would.
-       let lastLoad = Date.now();
+       // The names alone: opening a cache to list it would make it again if the new worker
+       // had just thrown it away.
        await h.waitUntil('the new build\'s cache alone', async () => {
-         const names = Object.keys(await caches(page));
-         if (names.length === 1 && names[0] === 'korval-0123456789abcdef') return true;
-         if (Date.now() - lastLoad > 8000) {
-           await page.reload({waitUntil: 'load', timeout: 20000});
-           lastLoad = Date.now();
-         }
-         return false;
-       }, 40000);
+         const names = await page.evaluate(() => window.caches.keys());
+         return names.length === 1 && names[0] === 'korval-0123456789abcdef';
+       }, 20000);
        await page.reload({waitUntil: 'load', timeout: 20000});
        const css = await page.evaluate(async () => (await fetch('korval-page.css')).text());
        assert.ok(css.endsWith(marker + '\n'), 'the page still has the old build\'s files');
