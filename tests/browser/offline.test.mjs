@@ -105,9 +105,19 @@ test('a new build replaces the kept site whole, and the page can be installed',
        await page.reload({waitUntil: 'load', timeout: 20000});
        // The names alone: opening a cache to list it would make it again if the new worker
        // had just thrown it away.
+       // The browser is asked again every 2 s whether the worker changed, as a later visit
+       // would ask: now and then, on a loaded machine, the check of the reload finds nothing.
+       let asked = Date.now();
        await h.waitUntil('the new build\'s cache alone', async () => {
          const names = await page.evaluate(() => window.caches.keys());
-         return names.length === 1 && names[0] === 'korval-0123456789abcdef';
+         if (names.length === 1 && names[0] === 'korval-0123456789abcdef') return true;
+         if (Date.now() - asked > 2000) {
+           asked = Date.now();
+           await page.evaluate(async () => {
+             await (await navigator.serviceWorker.getRegistration())?.update().catch(() => {});
+           });
+         }
+         return false;
        }, 20000);
        await page.reload({waitUntil: 'load', timeout: 20000});
        const css = await page.evaluate(async () => (await fetch('korval-page.css')).text());
